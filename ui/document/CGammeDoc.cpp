@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <vector>
 
+#include "core/files/TexteEchange.h"
 #include "core/preferences/NCPreferenceLib.h"
 #include "engines/batch/SimulationSansFenetre.h"
 #include "engines/kit/MWFuncsLib.h"
@@ -670,8 +672,21 @@ void CGammeDoc::OnArreterUsinage()
 void CGammeDoc::OnParametresUsinage()
 {
     if (!GetSceneViewActive() || !m_pGamme) return;
-    CSimulationDlg feuille(m_pGamme->GetGammeSimulation(), &m_pGamme->GetTolerance());
+    NCGammeSimulation* simulation = m_pGamme->GetGammeSimulation();
+    // The parameters are saved with the plan: a change on OK is the plan's, to be saved.
+    const auto texte = [&] {
+        return TexteEchange([&](NCFile& f) {
+            if (simulation) simulation->Echange(f);
+            m_pGamme->GetTolerance().Echange(f);
+        });
+    };
+    const std::string avant = texte();
+    CSimulationDlg feuille(simulation, &m_pGamme->GetTolerance());
     if (feuille.DoModal() != IDOK) return;
+    if (texte() != avant) {
+        m_pGamme->SetModifie(true);
+        SetModifiedFlag(TRUE);
+    }
     if (NCCadreDocument* cadre = GetCadreDocument()) cadre->MetAJourCurseurSimulation(true);
 }
 

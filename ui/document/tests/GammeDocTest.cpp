@@ -929,7 +929,8 @@ TEST_F(GammeDocFenetres, TheStockUnderTheCursorMarksTheRotationCentreAndIsRemove
 } // namespace
 
 // The machining parameters of the plan, from the scene's command: OK gives the plan its new
-// engine and refreshes the speed controls, Cancel changes nothing.
+// engine, refreshes the speed controls and marks the plan to save; Cancel changes nothing,
+// and an OK that changed nothing marks nothing.
 TEST_F(GammeDocFenetres, TheMachiningParametersCommandEditsThePlansSimulationElement)
 {
     // Greyed until a scene view is in front: the sheet edits that scene's simulation.
@@ -949,6 +950,11 @@ TEST_F(GammeDocFenetres, TheMachiningParametersCommandEditsThePlansSimulationEle
     auto* simulation = new NCGammeSimulation;
     simulation->SetTypeSimulation(NCGammeSimulation::SIMULATION_KIT);
     gamme->SetGammeSimulation(simulation);
+    const auto nonModifie = [&] {
+        document->SetModifiedFlag(FALSE);
+        gamme->SetModifie(false);
+    };
+    nonModifie();
     for (const int bouton : {IDCANCEL, IDOK}) {
         RepondFeuille(bouton, [](CSimulationDlg& feuille) {
             feuille.GetPageTypes().GetDlgItem(CSimulationDlgTypes::IDC_ZBUFFER)->SendMessage(BM_CLICK);
@@ -958,7 +964,14 @@ TEST_F(GammeDocFenetres, TheMachiningParametersCommandEditsThePlansSimulationEle
         EXPECT_EQ(gamme->GetGammeSimulation()->GetTypeSimulation(),
                   unsigned(ok ? NCGammeSimulation::SIMULATION_ZBUFFER : NCGammeSimulation::SIMULATION_KIT));
         EXPECT_EQ(cadre->curseurs, ok ? 1 : 0);
+        EXPECT_EQ(document->IsModified() != FALSE, ok) << bouton;
+        EXPECT_EQ(gamme->IsModifie(), ok) << bouton;
     }
+    nonModifie();
+    RepondFeuille(IDOK);
+    vue->SendMessage(WM_COMMAND, ID_SIMULATION_PARAMETRES, 0);
+    EXPECT_FALSE(document->IsModified()) << "an OK that changed nothing";
+    EXPECT_FALSE(gamme->IsModifie());
 }
 
 // A Z-buffer run frames the scene on the stocks, which its screens show alone; the rewind gives
