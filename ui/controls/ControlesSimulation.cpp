@@ -1,8 +1,11 @@
 #include "ui/controls/ControlesSimulation.h"
 
 #include <QWidget>
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
+#include "core/files/NombresTexte.h"
 #include "core/files/TexteValeurs.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/CComboBox.h"
@@ -57,7 +60,14 @@ void EcritSiDifferent(CWnd& page, int id, const CString& texte)
     if (TexteControle(page, id) != texte) page.SetDlgItemText(id, texte);
 }
 
-int LitEntierControle(const CWnd& page, int id) { return LitEntier(TexteControle(page, id).c_str()); }
+int LitEntierControle(const CWnd& page, int id)
+{
+    // Read wide and held at the bound: a figure past an int's range would wrap to another.
+    long valeur = 0;
+    NCLecteurNombres lecteur(TexteControle(page, id).c_str());
+    if (!lecteur.Lit(valeur)) return 0;
+    return int(std::clamp(valeur, long(-INT_MAX), long(INT_MAX)));
+}
 
 void EcritEntierControle(CWnd& page, int id, int valeur)
 {

@@ -23,7 +23,8 @@ bool IsCoche(const CWnd& page, int id);
 bool IsActif(const CWnd& page, int id);
 // The drop-down list of that id; null when there is none.
 CComboBox* ListeControle(CWnd& page, int id);
-// The control's text read as an integer (0 when it does not parse).
+// The control's text read as an integer: 0 when it does not parse, a figure past an int's
+// range held at the bound (with the sign, at most INT_MAX either way).
 int LitEntierControle(const CWnd& page, int id);
 void EcritEntierControle(CWnd& page, int id, int valeur);
 CString TexteControle(const CWnd& page, int id);

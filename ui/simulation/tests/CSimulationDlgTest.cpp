@@ -242,6 +242,19 @@ TEST_F(SimulationDlgTest, TheFilmNameIsCheckedAndTakesTheExtensionOfTheEngine)
     }
 }
 
+// A count typed past an int's range is held at the bound, never wrapped to another count.
+TEST_F(SimulationDlgTest, AStopCountPastAnIntsRangeIsHeldAtTheBound)
+{
+    Execute([](CSimulationDlg& feuille) {
+        CPropertyPage& pas = Page(feuille, feuille.GetPagePas());
+        using P = CSimulationDlgPas;
+        Saisit(pas, P::IDC_NOMBRE_BLOCS, "99999999999");
+        Saisit(pas, P::IDC_NOMBRE_ALARMES, "-99999999999");
+    });
+    EXPECT_EQ(element.GetArretParam()->GetValeurPasBloc(), 2147483647u);
+    EXPECT_EQ(element.GetArretParam()->GetValeurPasAlarme(), 2147483647u);
+}
+
 TEST_F(SimulationDlgTest, StopCountsTakeTheAbsoluteValueAndAnEmptyCodeKeepsTheStoredOne)
 {
     Execute([](CSimulationDlg& feuille) {
