@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <new>
+#include <span>
 #include <stdexcept>
 #include <type_traits>
 #include <vector>
@@ -168,10 +169,9 @@ public:
     template <class Change>
     void Transforme(Change change)
     {
-        std::vector<T>& valeurs = Valeurs();
-        valeurs.clear();
-        for (UINT i = 0; i < m_nombre; ++i) valeurs.push_back(change(Decode(m_elements[i])));
-        Recode(valeurs);
+        RecodeValeurs(m_nombre, [&](T* valeurs) {
+            for (UINT i = 0; i < m_nombre; ++i) valeurs[i] = change(Decode(m_elements[i]));
+        });
     }
 
 private:
@@ -198,21 +198,20 @@ private:
         int32_t code;
         if (Codable(e, code)) return code;
         // Beyond the base's reach: the entries are coded again from a base where all fit.
-        std::vector<T>& valeurs = Valeurs();
-        valeurs.clear();
-        for (UINT i = 0; i < m_nombre; ++i) valeurs.push_back(Decode(m_elements[i]));
-        valeurs.push_back(e);
-        Recode(valeurs);
+        RecodeValeurs(m_nombre + 1, [&](T* valeurs) {
+            for (UINT i = 0; i < m_nombre; ++i) valeurs[i] = Decode(m_elements[i]);
+            valeurs[m_nombre] = e;
+        });
         code = m_elements[m_nombre];
         return code;
     }
     // Codes the values into the entries (the last one past the count when there is one more
     // than the count: room is made for it), from a base halfway between the lowest and the
     // highest of them; the list stays as it was when they do not all fit.
-    void Recode(const std::vector<T>& valeurs)
+    void Recode(const T* valeurs, UINT n)
     {
         std::uintptr_t bas = 0, haut = 0;
-        for (T v : valeurs) {
+        for (const T v : std::span(valeurs, n)) {
             const std::uintptr_t a = reinterpret_cast<std::uintptr_t>(v);
             if (!v) continue;
             if (!bas || a < bas) bas = a;
@@ -221,23 +220,33 @@ private:
         const std::uintptr_t ancienne = m_base;
         m_base = bas + (haut - bas) / 2 / std::uintptr_t(Pas) * std::uintptr_t(Pas);
         int32_t code;
-        for (T v : valeurs)
+        for (const T v : std::span(valeurs, n))
             if (v && !Codable(v, code)) {
                 m_base = ancienne;
                 throw std::length_error("cell list: entities too far apart for its entries");
             }
-        if (valeurs.size() > m_capacite) Prevoit(UINT(valeurs.size()));
-        for (size_t i = 0; i < valeurs.size(); ++i) {
+        if (n > m_capacite) Prevoit(n);
+        for (UINT i = 0; i < n; ++i) {
             code = Nul;
             if (valeurs[i]) Codable(valeurs[i], code);
             m_elements[i] = code;
         }
     }
-    // Room for the values of one list on each thread.
-    static std::vector<T>& Valeurs()
+    // The list's n values, written by remplit into room on the stack for a short list (on the
+    // heap past it), then coded again.
+    template <class Remplit>
+    void RecodeValeurs(UINT n, Remplit remplit)
     {
-        thread_local std::vector<T> valeurs;
-        return valeurs;
+        constexpr UINT Court = 64;
+        T pile[Court];
+        std::vector<T> tas;
+        T* valeurs = pile;
+        if (n > Court) {
+            tas.resize(n);
+            valeurs = tas.data();
+        }
+        remplit(valeurs);
+        Recode(valeurs, n);
     }
 
     std::uintptr_t m_base = 0;
