@@ -154,8 +154,10 @@ int MotSysteme(NoyauAncien& k, std::string& texte, int& p)
         return -1;
     }
     int r = q - 1 + int(std::strlen(ix->nom));
+    // Past six digits the index is beyond every table: it stops growing rather than wrap round.
     int n = 0;
-    while (std::isdigit(static_cast<unsigned char>(At(texte, r)))) n = n * 10 + (texte[size_t(r++)] - '0');
+    for (; std::isdigit(static_cast<unsigned char>(At(texte, r))); ++r)
+        if (n < 1000000) n = n * 10 + (texte[size_t(r)] - '0');
     if (At(texte, r) == ')') ++r;
     float* entree = nullptr;
     if (ix->table == 0 && n >= 0 && n < 200) entree = &d.lec.etatsBG[banque][n];

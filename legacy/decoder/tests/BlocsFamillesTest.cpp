@@ -124,3 +124,22 @@ TEST_F(Blocs, InstructionsStructureesNumReecrites)
     }
     EXPECT_EQ(Dec(k).lec.si.sommet, 1);
 }
+
+// A system table word reads its entry, and an index of more digits than an int holds reads
+// nothing (4294967299 must not wrap round to entry 3).
+TEST_F(Blocs, IndexDeTableSystemeHorsBornes)
+{
+    Configure("num760.cfg");
+    LitLignesConfiguration(k, "crochets=[,],\n");
+    Dec(k).lec.banquesIBX[0][5 * 9 + 3] = 42.0f;
+    const struct {
+        const char* ligne;
+        float x;
+    } cas[] = {{"X.IBP(3)", 42}, {"X.IBP(4294967299)", 0}, {"X.IBP(33000000000000000000000000332)", 0}};
+    for (const auto& c : cas) {
+        const std::vector<Mot> mots = Decode(c.ligne);
+        ASSERT_EQ(mots.size(), 1u) << c.ligne << ": " << Texte(mots) << " unread '" << nonLu << "'";
+        EXPECT_EQ(mots[0].fonction, FN_XX) << c.ligne;
+        EXPECT_EQ(mots[0].valeur, c.x) << c.ligne;
+    }
+}
