@@ -46,6 +46,24 @@ int CopieContenu(const std::string& hote, FILE* flux, bool ajout)
     return erreur;
 }
 
+// True when the target is a stream rather than a file: a pipe, a socket, or a character
+// device (a terminal, /dev/null), which hold no content to keep, and over which a renamed file
+// would take the place of the device for everyone. Through a link only a pipe, a socket or a
+// terminal is written to, so that a link can never aim the text at another device.
+bool EcritureDirecte(const std::string& hote)
+{
+    struct stat lien, cible;
+    if (::lstat(hote.c_str(), &lien) != 0 || ::stat(hote.c_str(), &cible) != 0) return false;
+    if (S_ISFIFO(cible.st_mode) || S_ISSOCK(cible.st_mode)) return true;
+    if (!S_ISCHR(cible.st_mode)) return false;
+    if (!S_ISLNK(lien.st_mode)) return true;
+    const int fd = ::open(hote.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
+    const bool terminal = ::isatty(fd);
+    ::close(fd);
+    return terminal;
+}
+
 } // namespace
 
 FichierSortie::~FichierSortie() { Abandonne(); }
@@ -70,6 +88,11 @@ bool FichierSortie::Debute(const char* chemin, bool ajout)
     if (m_hote.empty() || m_hote.back() == '/') {
         Echoue(ENOENT);
         return false;
+    }
+    if (EcritureDirecte(m_hote)) {
+        m_pFlux = std::fopen(m_hote.c_str(), ajout ? "ae" : "we");
+        if (!m_pFlux) Echoue(errno);
+        return m_pFlux != nullptr;
     }
     const size_t barre = m_hote.find_last_of('/');
     const std::string dossier = barre == std::string::npos ? std::string() : m_hote.substr(0, barre + 1);
@@ -131,10 +154,11 @@ bool FichierSortie::Termine()
     const int fermeture = std::fclose(m_pFlux);
     m_pFlux = nullptr;
     if (!erreur && fermeture != 0) erreur = errno ? errno : EIO;
-    if (!erreur && std::rename(m_temporaire.c_str(), m_hote.c_str()) != 0) erreur = errno;
+    // A stream written straight to has nothing to rename.
+    if (!erreur && !m_temporaire.empty() && std::rename(m_temporaire.c_str(), m_hote.c_str()) != 0) erreur = errno;
     if (erreur) {
         Echoue(erreur);
-        ::unlink(m_temporaire.c_str());
+        if (!m_temporaire.empty()) ::unlink(m_temporaire.c_str());
         m_temporaire.clear();
         return false;
     }

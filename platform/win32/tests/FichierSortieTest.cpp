@@ -7,7 +7,10 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/win32/VerrouExclusif.h"
 #include "platform/win32/tests/DossierTemporaire.h"
@@ -113,6 +116,32 @@ TEST(FichierSortie, ALinkAtTheTargetIsReplacedNeverFollowed)
         EXPECT_EQ(d.Lit("travail/journal.log"), "erreur\n");
         fs::remove(d.Hote("travail/journal.log"));
         fs::create_symlink(d.Hote("ailleurs/secret.txt"), d.Hote("travail/journal.log"));
+    }
+}
+
+TEST(FichierSortie, AStreamAtTheTargetIsWrittenStraightToAndStays)
+{
+    // A pipe (as a terminal or /dev/null would be), named itself or through a link: the text
+    // goes into it, and no file is renamed over it.
+    DossierTemporaire d;
+    ASSERT_EQ(::mkfifo(d.Hote("tube").c_str(), 0600), 0);
+    fs::create_symlink(d.Hote("tube"), d.Hote("lien"));
+    for (const char* nom : {"tube", "lien"}) {
+        SCOPED_TRACE(nom);
+        // The reading end is open first, so that opening the writing end does not wait.
+        const int lecture = ::open(d.Hote("tube").c_str(), O_RDONLY | O_NONBLOCK);
+        ASSERT_GE(lecture, 0);
+        FichierSortie f;
+        const bool termine = f.Ouvre(d.Win(nom)) && f.EcritLigne("programme") && f.Termine();
+        std::string lu;
+        char tampon[64];
+        for (ssize_t n; (n = ::read(lecture, tampon, sizeof tampon)) > 0;) lu.append(tampon, size_t(n));
+        ::close(lecture);
+        EXPECT_TRUE(termine) << f.GetErreur().c_str();
+        EXPECT_EQ(lu, "programme\n");
+        EXPECT_TRUE(fs::is_fifo(fs::symlink_status(d.Hote("tube"))));
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(d.Hote("lien"))));
+        EXPECT_TRUE(Autres(d, {"tube", "lien"}).empty());
     }
 }
 
