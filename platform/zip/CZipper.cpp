@@ -120,6 +120,18 @@ bool CZipper::Ferme()
     return ok;
 }
 
+void CZipper::Abandonne()
+{
+    // minizip is closed first, over the stream it still writes to (its state is freed, and what
+    // it writes goes with the file beside); only then is that file dropped.
+    if (m_zip) zipClose(static_cast<zipFile>(m_zip), nullptr);
+    m_zip = nullptr;
+    if (m_sortie) m_sortie->Abandonne();
+    m_sortie.reset();
+    m_racine.Empty();
+    m_info = InfoArchiveZip();
+}
+
 CString CZipper::PrepareCheminSource(const char* chemin) const
 {
     CString c = chemin ? chemin : "";

@@ -29,6 +29,8 @@ public:
     // keeps what it held.
     bool Ouvre(const char* chemin, const char* racine = nullptr, bool ajout = false);
     bool Ferme();
+    // Drops the archive being written: the file keeps what it held (an old archive stays whole).
+    void Abandonne();
     InfoArchiveZip GetInfo() const { return m_info; }
     const CString& GetRacine() const { return m_racine; }
 

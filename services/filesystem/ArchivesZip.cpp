@@ -53,12 +53,12 @@ bool ZippeRepertoire(const char* dossier, bool ignoreChemins, const char* extens
     CZipper zip;
     const CString archive = CheminArchive(source, false, extension);
     if (!zip.Ouvre(archive, Parent(source), false)) return false;
-    const bool ok = zip.AjouteRepertoire(source, ignoreChemins) && zip.Ferme();
-    if (!ok) {
-        zip.Ferme();
-        ::remove(CheminHote(archive).c_str());
+    // A tree that cannot be added leaves no archive in place of an old one of that name.
+    if (!zip.AjouteRepertoire(source, ignoreChemins)) {
+        zip.Abandonne();
+        return false;
     }
-    return ok;
+    return zip.Ferme();
 }
 
 int32_t ArchiveRepertoire(const char* dossier, const char* extension)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,21 @@ TEST_F(ArchivesZipTest, ResultCodesTellAnEmptyPathAndAFileThatIsNoArchive)
     EXPECT_EQ(ArchiveRepertoire(d.Win("absent/"), "zip"), kZipEchec);
     d.Ecrit("f", "x");
     EXPECT_EQ(ExtraitArchiveZip(d.Win("x.zip"), d.Win("f")), kZipPasUneArchive);
+}
+
+TEST_F(ArchivesZipTest, AFolderThatCannotBeAddedLeavesTheOldArchiveWhole)
+{
+    d.Ecrit("x/Plan/a.ovn", "plan");
+    ASSERT_EQ(ArchiveRepertoire(d.Win("x/Plan/"), "zip"), kZipFait);
+    const std::string ancienne = d.Lit("x/Plan.zip");
+    std::filesystem::remove_all(d.Hote("x/Plan"));
+    EXPECT_EQ(ArchiveRepertoire(d.Win("x/Plan/"), "zip"), kZipEchec);
+    EXPECT_EQ(d.Lit("x/Plan.zip"), ancienne);
+    // Nothing of the abandoned archive is left beside it.
+    std::vector<std::string> restes;
+    for (const auto& e : std::filesystem::directory_iterator(d.Hote("x"))) restes.push_back(e.path().filename());
+    EXPECT_EQ(restes, std::vector<std::string>{"Plan.zip"});
+    EXPECT_TRUE(ArchiveContientFichier(d.Win("x/Plan.zip"), "a.ovn"));
 }
 
 TEST_F(ArchivesZipTest, OneFileArchivesReplaceOrFollow)
