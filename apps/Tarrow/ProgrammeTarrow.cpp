@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "apps/Tarrow/GenerateurSousProgramme.h"
+#include "platform/win32/FichierSortie.h"
 #include "platform/win32/WinCodePage.h"
 #include "platform/win32/WinFile.h"
 
@@ -54,13 +55,13 @@ int ExecuteTarrow(int argc, char** argv)
         std::printf("%s", Cp1252VersUtf8(erreur).c_str());
         return Termine();
     }
-    FILE* fichier = WinFopen(nom, "w");
-    if (!fichier) {
+    // Written beside and renamed once whole: a run that fails leaves an older file as it was.
+    FichierSortie fichier;
+    if (!fichier.Ouvre(nom)) {
         std::printf(" ***ERREUR***  impossible d'ouvrir: %s\n", CheminHote(nom).c_str());
         return Termine();
     }
-    const bool ecrit = std::fwrite(lignes.data(), 1, lignes.size(), fichier) == lignes.size();
-    if (std::fclose(fichier) != 0 || !ecrit) {
+    if (!fichier.Ecrit(lignes.c_str()) || !fichier.Termine()) {
         std::printf(" ***ERREUR***  impossible d'ecrire: %s\n", CheminHote(nom).c_str());
         return Termine();
     }

@@ -31,6 +31,7 @@
 #include "legacy/kernel/NoyauAncien.h"
 #include "legacy/kernel/Trajet.h"
 #include "platform/registry/WinRegistry.h"
+#include "platform/win32/FichierSortie.h"
 #include "platform/win32/WinCodePage.h"
 #include "platform/win32/WinFile.h"
 
@@ -38,7 +39,7 @@ namespace {
 
 // The paths of the command line are held as the decoder takes them, Windows-1252 text (a
 // shell's UTF-8 converted); the program's own file work goes through the host form, and the
-// paths it prints are shown in UTF-8 again.
+// paths it prints, with the decoder's report lines (Windows-1252 too), are shown in UTF-8.
 std::string Hote(const std::string& chemin) { return CheminHote(chemin.c_str()).str(); }
 std::string Affiche(const std::string& chemin) { return Cp1252VersUtf8(chemin); }
 
@@ -147,7 +148,7 @@ int Decoupe(NoyauAncien& k, const char* programme, const std::string& fichier, c
     // that an error counted below is an error read.
     if (etat.rapport.size() > debut) {
         std::printf("report:\n");
-        for (size_t i = debut; i < etat.rapport.size(); ++i) std::printf("  %s\n", etat.rapport[i].c_str());
+        for (size_t i = debut; i < etat.rapport.size(); ++i) std::printf("  %s\n", Affiche(etat.rapport[i]).c_str());
     }
     std::printf("programs written: %zu, errors: %d\n", etat.programmesDecoupes.size(), etat.nbErreurs - erreurs);
     return etat.nbErreurs > erreurs ? 2 : 0;
@@ -156,13 +157,11 @@ int Decoupe(NoyauAncien& k, const char* programme, const std::string& fichier, c
 // Writes the ISO blocks of a run into a file; false, said on the error output, when it cannot.
 bool EcritIso(const char* programme, const std::string& chemin, const std::vector<std::string>& lignes)
 {
-    std::FILE* f = std::fopen(Hote(chemin).c_str(), "w");
-    bool ecrit = f != nullptr;
-    if (f) {
-        for (const std::string& l : lignes) std::fprintf(f, "%s\n", l.c_str());
-        ecrit = !std::ferror(f);
-        ecrit = std::fclose(f) == 0 && ecrit;
-    }
+    // Written beside and renamed once whole: a failed write leaves an older program as it was.
+    FichierSortie f;
+    bool ecrit = f.Ouvre(chemin.c_str());
+    for (size_t i = 0; ecrit && i < lignes.size(); ++i) ecrit = f.EcritLigne(lignes[i].c_str());
+    ecrit = ecrit && f.Termine();
     if (!ecrit) {
         std::fprintf(stderr, "%s: cannot write %s\n", programme, Affiche(chemin).c_str());
         return false;
@@ -277,7 +276,7 @@ int main(int argc, char** argv)
     const auto AfficheRapportConfiguration = [&] {
         if (rapportConfiguration.empty()) return;
         std::printf("configuration report:\n");
-        for (const std::string& l : rapportConfiguration) std::printf("  %s\n", l.c_str());
+        for (const std::string& l : rapportConfiguration) std::printf("  %s\n", Affiche(l).c_str());
     };
     if (!decoupe.empty()) {
         AfficheRapportConfiguration();
@@ -350,7 +349,7 @@ int main(int argc, char** argv)
         }
     }
     if (!r.ouvert) {
-        for (const std::string& l : r.rapport) std::fprintf(stderr, "%s\n", l.c_str());
+        for (const std::string& l : r.rapport) std::fprintf(stderr, "%s\n", Affiche(l).c_str());
         std::fprintf(stderr, "%s: cannot read the tape %s\n", argv[0], Affiche(bande).c_str());
         FermeNoyau(k);
         return 1;
@@ -375,7 +374,7 @@ int main(int argc, char** argv)
                     double(e.valeurs[0]), double(e.valeurs[1]), double(e.valeurs[2]), e.outil);
     }
     std::printf("report:\n");
-    for (const std::string& l : r.rapport) std::printf("  %s\n", l.c_str());
+    for (const std::string& l : r.rapport) std::printf("  %s\n", Affiche(l).c_str());
     const bool ecrits = !k.run.journalEcrit.empty() && !k.run.bilanEcrit.empty();
     if (!k.run.journalEcrit.empty()) std::printf("journal: %s\n", Affiche(k.run.journalEcrit).c_str());
     if (!k.run.bilanEcrit.empty()) std::printf("run report: %s\n", Affiche(k.run.bilanEcrit).c_str());

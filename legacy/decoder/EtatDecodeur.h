@@ -9,6 +9,7 @@
 // Fixed tables keep the sizes of the formats they stand for (20 tape levels, 50 words a
 // block, 200 declared variables, 50 channels); every text copied into them is bounded.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@
 #include "legacy/decoder/ItemsAffichage.h"
 #include "legacy/decoder/MacrosFichiers.h"
 #include "legacy/decoder/SessionZB.h"
+
+class FichierSortie;
 
 constexpr int NB_MOTS_BLOC = 50;
 constexpr int NB_NIVEAUX_BANDE = 20;
@@ -347,6 +350,8 @@ struct FichierCl {
     int echoConsole = 0;
     int listingSuspendu = 0;
     FILE* listing = nullptr; // the APT listing of the file being read
+    // The listing is written beside its file and renamed over it once closed whole.
+    std::shared_ptr<FichierSortie> sortieListing;
     int finFichier = 0;
     int entreEnregistrements = 0; // nothing of the next record read yet: its end is the file's
     int compteurInstructions = 0, derniereInstruction = 0;

@@ -13,6 +13,7 @@
 #include "legacy/kernel/Geometrie2D.h"
 #include "legacy/kernel/MessagesNoyau.h"
 #include "legacy/kernel/NoyauAncien.h"
+#include "platform/win32/FichierSortie.h"
 #include "platform/win32/OuvreFichier.h"
 
 namespace {
@@ -645,7 +646,11 @@ int OuvreFichierCl(NoyauAncien& k, const std::string& chemin, int disposition, c
         return 1;
     }
     if (!listing.empty()) {
-        f.listing = OuvreFichier(listing.c_str(), "w");
+        auto sortie = std::make_shared<FichierSortie>();
+        if (sortie->Ouvre(listing.c_str())) {
+            f.sortieListing = sortie;
+            f.listing = sortie->GetFlux();
+        }
         if (!f.listing) SignaleMessageFormat(k, 2, "%s %s", TexteMsgMenu(k, MNU_ECRITURE_IMPOSSIBLE), listing.c_str());
     }
     return 0;
@@ -656,9 +661,11 @@ bool FermeFichierCl(NoyauAncien& k)
     FichierCl& f = F(k);
     bool listingEcrit = true;
     if (f.fichier) std::fclose(f.fichier);
-    if (f.listing) listingEcrit = !std::ferror(f.listing) && std::fclose(f.listing) == 0;
+    // A listing that was not written whole leaves the file of that name as it was.
+    if (f.sortieListing) listingEcrit = f.sortieListing->Termine();
     f.fichier = nullptr;
     f.listing = nullptr;
+    f.sortieListing.reset();
     return listingEcrit;
 }
 

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -114,6 +116,20 @@ TEST(Tarrow, ProgramWritesTheFileOfTheJoinedWords)
     const ResultatProgramme r = LanceProgramme(kProgramme, {d.Hote("o.sub"), "mem", "tape", "MSG,HELLO", "WORLD,,ENS"});
     ASSERT_EQ(r.code, 0) << r.sortie;
     EXPECT_EQ(d.Lit("o.sub"), "!HELLO WORLD\nG76 L0\n");
+}
+
+// A write that fails part-way (a full disk) leaves an older file of that name as it was.
+TEST(Tarrow, AFailedWriteLeavesTheOlderFile)
+{
+    const DossierTemporaire d;
+    d.Ecrit("o.sub", "ancien\n");
+    const ResultatProgramme r =
+        LanceProgramme(kProgramme, {d.Hote("o.sub"), "m", "r", "MSG," + std::string(60, 'A') + "," +
+                                                                 std::string(60, 'B') + "," + std::string(60, 'C')},
+                       {}, 64);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(d.Lit("o.sub"), "ancien\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(d.Racine()), std::filesystem::directory_iterator()), 1);
 }
 
 // A shell hands its words in UTF-8, a program of the suite in Windows-1252: the file keeps

@@ -56,7 +56,8 @@ TEST(DevDecodeur, LignesRefuseesDeLaConfiguration)
     {
         std::ifstream echantillon(kEchantillons + "fanuc.cfg", std::ios::binary);
         std::ofstream f(dossier.Hote("fanuc.cfg"), std::ios::binary);
-        f << echantillon.rdbuf() << "\noption693=99999999999\nsansclef=4\n";
+        // The refused lines, Windows-1252 as the decoder reads them, are shown in UTF-8.
+        f << echantillon.rdbuf() << "\noption693=99999999999\nsansclef=4\nsans\xE9t\xE9=5\n";
     }
     for (const bool decoupe : {false, true}) {
         SCOPED_TRACE(decoupe ? "split" : "run");
@@ -68,7 +69,8 @@ TEST(DevDecodeur, LignesRefuseesDeLaConfiguration)
         const ResultatProgramme r = Lance(arguments);
         const size_t rapport = r.sortie.find("configuration report:\n"
                                              "  Index out of range 99999999999 : option693=99999999999\n"
-                                             "  Unknown line sansclef=4\n");
+                                             "  Unknown line sansclef=4\n"
+                                             "  Unknown line sans\xC3\xA9t\xC3\xA9=5\n");
         ASSERT_NE(rapport, std::string::npos) << r.sortie;
         EXPECT_LT(rapport, r.sortie.find(decoupe ? "program file:" : "\nreport:")) << r.sortie;
     }
@@ -212,6 +214,36 @@ TEST(DevDecodeur, UneBandeEnProgrammeIso)
     EXPECT_EQ(LitFichier(dossier.Hote("poche.iso")),
               "G0X0Y0Z5\nG1Z-1F200\nX20\nY10\nG3X10Y20I-10J0\nG2X0Y10I-10J0\nG1X-5Y5\nG0Z5\n");
     EXPECT_EQ(Lance({"--iso", dossier.Hote("absent/a.iso"), kEchantillons + "bandes/fanuc-poche.nc"}).code, 1);
+}
+
+// An ISO program or a listing that cannot be written whole (a full disk) leaves the older file
+// of that name as it was, and the run fails.
+TEST(DevDecodeur, UneSortieNonEcriteLaisseLAncienne)
+{
+    const struct {
+        const char* nom;
+        std::vector<std::string> arguments; // before the output's name
+        std::string entree;
+    } cas[] = {
+        {"poche.iso", {"--iso"}, kEchantillons + "bandes/fanuc-poche.nc"},
+        {"essai.iso", {"--cl", "2", "--iso"}, kEchantillons + "cl/essai-2.cl"},
+        {"essai.apt", {"--cl", "2", "--listing"}, kEchantillons + "cl/essai-2.cl"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const DossierTemporaire dossier, journaux;
+        dossier.Ecrit(c.nom, "ancien\n");
+        std::vector<std::string> arguments{"--out", journaux.Hote()};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        arguments.insert(arguments.end(), {dossier.Hote(c.nom), c.entree});
+        const ResultatProgramme r =
+            LanceProgramme(DEV_DECODEUR_PROGRAMME, arguments, {{"ORVANIX_HOME", ORVANIX_SOURCE_DIR}}, 40);
+        EXPECT_EQ(r.code, 1) << r.sortie;
+        EXPECT_EQ(dossier.Lit(c.nom), "ancien\n");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier.Racine()),
+                                std::filesystem::directory_iterator()),
+                  1);
+    }
 }
 
 // No output is written over an input, by any name: the tape, the CL file and the configuration
