@@ -258,7 +258,15 @@ void DecoupeProgrammes(NoyauAncien& k)
         std::string texte = copie;
         DecodeBloc(k, texte, 1);
         const float valeur = d.bloc.nbMots > 0 ? d.bloc.mots[0].valeur : 0.0f;
-        int numero = std::fabs(valeur) < 2.0e9f ? int(valeur) : 0;
+        // The word's value is a float, which holds every whole number only below 2^24: a number
+        // past that could name another program's file (or, past an int, none). Such a program
+        // is an error of its own, said with its line, and its lines are dropped.
+        constexpr float kNumeroExact = 16777216.0f;
+        if (!(std::fabs(valeur) < kNumeroExact)) {
+            SignaleMessageFormat(k, 3, "%s %s", TexteMsgMenu(k, MNU_NUMERO_PROGRAMME_HORS_LIMITES), copie.c_str());
+            continue;
+        }
+        int numero = int(valeur);
         if (numero == 0) continue;
         if (mode == 0) {
             const int r = DemandeNumeroProgramme(k, numero);

@@ -123,7 +123,8 @@ ResultatDecodage DecodeBandeComplete(NoyauAncien& k, const std::string& bande, l
             const bool instruction = ligne.find_first_not_of(" \t\r") != std::string::npos;
             const bool sansMouvement = limite > 0 && instruction && ++d.instructionsSansMouvement > limite;
             if (sansMouvement || (d.limiteBlocs > 0 && r.blocs > d.limiteBlocs)) {
-                SignaleMessageFormat(k, 3, "%s %ld", TexteMsgMenu(k, MNU_LIMITE_INSTRUCTIONS),
+                SignaleMessageFormat(k, 3, "%s %ld",
+                                     TexteMsgMenu(k, sansMouvement ? MNU_LIMITE_INSTRUCTIONS : MNU_LIMITE_BLOCS),
                                      sansMouvement ? limite : d.limiteBlocs);
                 r.limiteAtteinte = sansMouvement ? 1 : 2;
                 break;

@@ -572,6 +572,8 @@ enum CleMenu : int {
     MNU_LIMITE_INSTRUCTIONS = 1901,
     MNU_FICHIER_CL_COUPE = 1902,
     MNU_LIGNE = 1903,
+    MNU_LIMITE_BLOCS = 1904,
+    MNU_NUMERO_PROGRAMME_HORS_LIMITES = 1905,
 };
 
 // msg.txt: status messages.

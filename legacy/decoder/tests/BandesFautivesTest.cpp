@@ -433,6 +433,10 @@ TEST_F(Fautes, UneBoucleDeMouvementsQuiNeVontNullePartEstArreteeParLaLimite)
         if (c.limite == 1) {
             EXPECT_LT(r.blocs, 400) << Rapport();
             EXPECT_TRUE(Signale("Statement limit reached without a move: 100")) << Rapport();
+        } else {
+            // The block limit says itself, not the statement limit.
+            EXPECT_TRUE(Signale("Block limit reached: 2000")) << Rapport();
+            EXPECT_FALSE(Signale("Statement limit")) << Rapport();
         }
     }
 }

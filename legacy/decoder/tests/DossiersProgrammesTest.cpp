@@ -212,6 +212,34 @@ TEST_F(Dossiers, NomsPrefixesEtLignesLongues)
     EXPECT_NE(Dec(k).rapport.back().find("../P8"), std::string::npos) << Dec(k).rapport.back();
 }
 
+TEST_F(Dossiers, UnNumeroQuAucunEntierNeTientEstUneErreur)
+{
+    // A number past what the word's value holds exactly is refused with its line, not dropped
+    // as if it had no number nor written under a neighbour's name; the programs around it are
+    // written.
+    const struct {
+        const char* ligne;
+        bool refuse;
+    } cas[] = {{"%3000000000", true}, {"%-3000000000", true}, {"%16777217", true}, {"%16777215", false}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.ligne);
+        for (const std::string& n : Ecrits()) std::filesystem::remove(dossier.Hote("memoire/" + n));
+        const int erreurs = Dec(k).nbErreurs;
+        Dec(k).rapport.clear();
+        Decoupe(std::string("%1\nN1 X1\n") + c.ligne + "\nN1 X2\n%2\nN1 X3\n");
+        EXPECT_EQ(Dec(k).nbErreurs - erreurs, c.refuse ? 1 : 0);
+        EXPECT_EQ(Ecrits().size(), c.refuse ? 2u : 3u);
+        EXPECT_EQ(dossier.Lit("memoire/1"), "%1\nN1 X1\n");
+        EXPECT_EQ(dossier.Lit("memoire/2"), "%2\nN1 X3\n");
+        if (c.refuse) {
+            const bool dit = std::any_of(Dec(k).rapport.begin(), Dec(k).rapport.end(), [&](const std::string& l) {
+                return l.find(std::string("Program number out of range: ") + c.ligne) != std::string::npos;
+            });
+            EXPECT_TRUE(dit);
+        }
+    }
+}
+
 TEST_F(Dossiers, UnProgrammeQuiNePeutEtreEcritEntierEstSignale)
 {
     // The disk takes a few bytes only (a file size limit, in a process of its own): the first
