@@ -20,6 +20,7 @@
 #include "legacy/kernel/ScanCollisions.h"
 #include "legacy/kernel/ServicesNoyau.h"
 #include "legacy/kernel/TextesNoyau.h"
+#include "platform/win32/FichierSortie.h"
 #include "platform/win32/WinFile.h"
 
 namespace {
@@ -51,14 +52,16 @@ std::vector<std::string> Lignes(FILE* f, size_t n)
 // The sections written in order, with the tool table and variables beside the file.
 bool EcritSections(NoyauAncien& k, const std::string& chemin)
 {
-    FILE* f = WinFopen(chemin.c_str(), "w");
-    if (!f) return false;
+    // Written beside and renamed once whole, so that a write that fails (a full disk) is told
+    // and leaves an older configuration of that name as it was.
+    FichierSortie sortie;
+    if (!sortie.Ouvre(chemin.c_str())) return false;
+    FILE* f = sortie.GetFlux();
     EcritConfigGeneral(k, f);
     EcritConfigBande(k, f);
     EcritConfigVues(k, f);
     EcritConfigControle(k, f);
-    std::fclose(f);
-    return true;
+    return sortie.Termine();
 }
 
 // The float of a limit setting that is not above 0 and neither -1 nor -2 becomes -1.
@@ -246,8 +249,8 @@ int SauveConfigNom(NoyauAncien& k, const char* nom)
     std::string chemin;
     CheminConfig(k, chemin, nom);
     if (!FinitPar(chemin, ".cnf")) chemin += ".cnf";
-    EcritSections(k, chemin);
-    return 0;
+    // 0 once written, -1 when not, as a permission change answers.
+    return EcritSections(k, chemin) ? 0 : -1;
 }
 
 void CommandeConfig(NoyauAncien& k, ItemCommande* item)

@@ -70,6 +70,7 @@ void AfficheConfig(NoyauAncien& k);
 void SupprimeConfig(NoyauAncien& k);
 void SauveConfigSous(NoyauAncien& k);
 void SauveConfig(NoyauAncien& k);
+// Saves the configuration under a name without a message: 0, or -1 when it was not written.
 int SauveConfigNom(NoyauAncien& k, const char* nom);
 void CommandeConfig(NoyauAncien& k, ItemCommande* item);
 int FormeEnvironnement(NoyauAncien& k);

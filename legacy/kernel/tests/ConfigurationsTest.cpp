@@ -2,7 +2,11 @@
 // the configuration commands.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "legacy/kernel/Configurations.h"
 #include "legacy/kernel/Machines.h"
@@ -213,6 +217,35 @@ TEST(Configurations, DossiersNomsEtCommandes)
         EXPECT_EQ(k.configuration.nom, e.nom) << e.choisi;
     }
     k.interface = nullptr;
+}
+
+// A configuration that cannot be written whole is told by its result, and an older one of that
+// name stays as it was.
+TEST(Configurations, UneConfigurationNonEcriteEstSignalee)
+{
+    essai::Noyau n;
+    NoyauAncien& k = n.k;
+    const std::string dossier = n.dossier.Chemin("config");
+    std::filesystem::create_directories(dossier);
+    k.parametres["XHMCONF"] = dossier;
+    k.configuration.nom = "essai";
+    // No folder to hold it.
+    EXPECT_EQ(SauveConfigNom(k, (dossier + "/absent/essai").c_str()), -1);
+    // A disk that takes a few bytes only (a file size limit, in a process of its own).
+    n.dossier.Ecrit("config/essai.cnf", "ancienne");
+    const pid_t enfant = fork();
+    if (enfant == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limite{40, 40};
+        setrlimit(RLIMIT_FSIZE, &limite);
+        _exit(SauveConfigNom(k, "essai") == -1 ? 0 : 1);
+    }
+    int statut = 0;
+    ASSERT_EQ(waitpid(enfant, &statut, 0), enfant);
+    EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << statut;
+    EXPECT_EQ(n.dossier.Lit("config/essai.cnf"), "ancienne");
+    EXPECT_EQ(SauveConfigNom(k, "essai"), 0);
+    EXPECT_NE(n.dossier.Lit("config/essai.cnf"), "ancienne");
 }
 
 // A whole number no int holds refuses its line: nothing of it is set, and the journal names the
