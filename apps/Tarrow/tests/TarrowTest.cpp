@@ -124,8 +124,9 @@ TEST(Tarrow, AFailedWriteLeavesTheOlderFile)
     const DossierTemporaire d;
     d.Ecrit("o.sub", "ancien\n");
     const ResultatProgramme r =
-        LanceProgramme(kProgramme, {d.Hote("o.sub"), "m", "r", "MSG," + std::string(60, 'A') + "," +
-                                                                 std::string(60, 'B') + "," + std::string(60, 'C')},
+        LanceProgramme(kProgramme,
+                       {d.Hote("o.sub"), "m", "r",
+                        "MSG," + std::string(60, 'A') + "," + std::string(60, 'B') + "," + std::string(60, 'C')},
                        {}, 64);
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(d.Lit("o.sub"), "ancien\n");

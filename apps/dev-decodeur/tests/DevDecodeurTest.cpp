@@ -240,9 +240,9 @@ TEST(DevDecodeur, UneSortieNonEcriteLaisseLAncienne)
             LanceProgramme(DEV_DECODEUR_PROGRAMME, arguments, {{"ORVANIX_HOME", ORVANIX_SOURCE_DIR}}, 40);
         EXPECT_EQ(r.code, 1) << r.sortie;
         EXPECT_EQ(dossier.Lit(c.nom), "ancien\n");
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier.Racine()),
-                                std::filesystem::directory_iterator()),
-                  1);
+        EXPECT_EQ(
+            std::distance(std::filesystem::directory_iterator(dossier.Racine()), std::filesystem::directory_iterator()),
+            1);
     }
 }
 
