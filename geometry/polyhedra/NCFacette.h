@@ -6,6 +6,7 @@
 #include "core/containers/NCListeS.h"
 #include "core/geometry/NCVecteur3D.h"
 #include "core/geometry/NCVecteurPlat.h"
+#include "geometry/polyhedra/AreneEntites.h"
 #include "geometry/polyhedra/NCEntiteTopologique.h"
 
 namespace NCPolyTool {
@@ -24,7 +25,7 @@ class NCFacette : public NCEntiteTopologique {
 public:
     NCSommet* sommets[3] = {nullptr, nullptr, nullptr};
     NCArete* aretes[3] = {nullptr, nullptr, nullptr};
-    NCFacette* voisines[3] = {nullptr, nullptr, nullptr};
+    Lien<NCFacette> voisines[3];
     int indicesNormales[3] = {-1, -1, -1};
     // Plain floats (12 bytes where the core's vector takes 24): a facet is the largest entity of
     // the repair's tables, and these are values only, read as vectors by conversion.

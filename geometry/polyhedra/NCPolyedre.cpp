@@ -321,14 +321,13 @@ void NCPolyedre::GardeReserveAretes(NCTableEntites<NCSommet>& sommets, UINT face
     size_t octets = 0;
     void* stockage = sommets.CedeStockage(octets);
     const size_t garde = sizeof(NCArete) * size_t(AretesAvance(facettes));
-    if (stockage && garde < octets)
-        if (void* reduit = std::realloc(stockage, garde)) stockage = reduit;
+    if (stockage && garde < octets) stockage = AreneEntites::Realloue(stockage, garde);
     reserveAretes = stockage;
 }
 
 void NCPolyedre::LibereReserveAretes()
 {
-    std::free(reserveAretes);
+    AreneEntites::Libere(reserveAretes);
     reserveAretes = nullptr;
 }
 

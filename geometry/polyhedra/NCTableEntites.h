@@ -5,13 +5,14 @@
 #include <cstdlib>
 #include <new>
 
+#include "geometry/polyhedra/AreneEntites.h"
 #include "geometry/polyhedra/CalculParallele.h"
 #include "platform/win32/WinTypes.h"
 
 namespace NCPolyTool {
 
 // A table of mesh entities: the table of the core (NCTab) in every way a caller can see,
-// one array that grows by a fixed step, whose slots keep their values when the count drops,
+// one array in the entities' storage (AreneEntites) that grows by a fixed step, whose slots keep their values when the count drops,
 // except that a slot is constructed only when the count first reaches it. The repair reserves
 // far more room than it fills (three edges a facet, a vertex a corner while welding), and the
 // slots it never reaches then cost no memory. Slots up to Construits() are entities; those
@@ -103,9 +104,7 @@ public:
         for (UINT i = m_nombre; i < m_construits; ++i) m_elements[i].~T();
         if (m_construits > m_nombre) m_construits = m_nombre;
         if (n < m_capacite) n = m_capacite;
-        void* stockage = std::realloc(static_cast<void*>(m_elements), sizeof(T) * size_t(n ? n : 1));
-        if (!stockage) throw std::bad_alloc();
-        m_elements = static_cast<T*>(stockage);
+        m_elements = static_cast<T*>(AreneEntites::Realloue(m_elements, sizeof(T) * size_t(n ? n : 1)));
         m_capacite = n ? n : 1;
         m_taillePreset = m_capacite;
         return ancien;
@@ -135,11 +134,12 @@ public:
         m_nombre = 0;
         m_capacite = n ? n : 1;
         m_taillePreset = n;
-        m_elements = static_cast<T*>(std::realloc(stockage, sizeof(T) * size_t(m_capacite)));
-        if (!m_elements) {
-            std::free(stockage);
+        try {
+            m_elements = static_cast<T*>(AreneEntites::Realloue(stockage, sizeof(T) * size_t(m_capacite)));
+        } catch (const std::bad_alloc&) {
+            AreneEntites::Libere(stockage);
             m_capacite = 0;
-            throw std::bad_alloc();
+            throw;
         }
         m_construits = 0;
         m_numeroNeufs = 0;
@@ -148,8 +148,7 @@ public:
 private:
     void Alloue()
     {
-        m_elements = static_cast<T*>(std::malloc(sizeof(T) * size_t(m_capacite)));
-        if (!m_elements) throw std::bad_alloc();
+        m_elements = static_cast<T*>(AreneEntites::Alloue(sizeof(T) * size_t(m_capacite)));
         m_construits = 0;
         m_numeroNeufs = 0;
     }
@@ -158,7 +157,7 @@ private:
     void Libere()
     {
         Detruit();
-        std::free(m_elements);
+        AreneEntites::Libere(m_elements);
         m_elements = nullptr;
     }
     void Detruit()
@@ -205,7 +204,7 @@ private:
         Construit(construits);
         for (UINT k = 0; k < construits; ++k) m_elements[k] = anciens[k];
         for (UINT k = 0; k < construits; ++k) anciens[k].~T();
-        std::free(anciens);
+        AreneEntites::Libere(anciens);
     }
 
     T* m_elements = nullptr;

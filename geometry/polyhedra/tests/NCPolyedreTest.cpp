@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
 #include <vector>
 
 #include "core/containers/NCListeS.h"
@@ -32,7 +33,7 @@ void Bande(Maillage& m, int n)
 }
 
 template <class T>
-int Indice(const NCTableEntites<T>* table, const T* e)
+int Indice(const NCTableEntites<T>* table, const std::type_identity_t<T>* e)
 {
     if (!e) return -1;
     const T* debut = table->GetElements();

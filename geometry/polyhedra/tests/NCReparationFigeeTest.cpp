@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "geometry/polyhedra/NCPolyedre.h"
@@ -72,7 +73,7 @@ struct Hachage {
         Octets(&v, sizeof v);
     }
     template <class T>
-    void Indice(const T* p, const T* base, size_t n)
+    void Indice(const std::type_identity_t<T>* p, const T* base, size_t n)
     {
         Valeur(!p ? -1L : (p < base || p >= base + n) ? -2L : long(p - base));
     }

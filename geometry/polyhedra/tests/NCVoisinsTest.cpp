@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <type_traits>
 #include <vector>
 
 #include "core/containers/NCListeS.h"
@@ -62,7 +63,9 @@ std::vector<long> Liens(const NCPolyedre& poly)
     const NCFacette* f = poly.tabFacettes->GetElements();
     const NCBox3& g = poly.grille;
     std::vector<long> l;
-    auto place = [&](const auto* x, const auto* debut) { l.push_back(x ? long(x - debut) : -1L); };
+    auto place = [&]<class T>(const std::type_identity_t<T>* x, const T* debut) {
+        l.push_back(x ? long(x - debut) : -1L);
+    };
     auto cellules = [&](const CellulesEntite& boites) {
         for (CelluleEntite b = boites.GetPremier(); b; b = b->Suivant())
             l.push_back((long(b->valeur->indiceX) * g.ny + b->valeur->indiceY) * g.nz + b->valeur->indiceZ);
