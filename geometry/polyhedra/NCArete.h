@@ -19,7 +19,7 @@ class NCProjectionArete;
 class NCArete : public NCEntiteTopologique {
 public:
     NCSommet* sommets[2] = {nullptr, nullptr};
-    NCFacette* facettes[2] = {nullptr, nullptr};
+    Lien<NCFacette> facettes[2];
     BYTE vive = 1;
     BYTE type = 0; // 0 not classified, 1 interior, 2 border
 

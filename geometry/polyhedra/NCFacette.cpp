@@ -648,7 +648,7 @@ bool NCFacette::SupprimeSiPendante(NCPolyedre& polyedre, int& reprise)
 
     for (NCArete* a : aretes) {
         if (!a) continue;
-        for (NCFacette*& f : a->facettes)
+        for (Lien<NCFacette>& f : a->facettes)
             if (f == this) f = nullptr;
         a->type = 2;
         if (!a->facettes[0] && !a->facettes[1]) a->Supprime();

@@ -24,7 +24,7 @@ class FormesRecentes;
 class NCFacette : public NCEntiteTopologique {
 public:
     NCSommet* sommets[3] = {nullptr, nullptr, nullptr};
-    NCArete* aretes[3] = {nullptr, nullptr, nullptr};
+    Lien<NCArete> aretes[3];
     Lien<NCFacette> voisines[3];
     int indicesNormales[3] = {-1, -1, -1};
     // Plain floats (12 bytes where the core's vector takes 24): a facet is the largest entity of

@@ -11,6 +11,7 @@
 #include "geometry/polyhedra/NCBox3.h"
 #include "geometry/polyhedra/NCFacette.h"
 #include "geometry/polyhedra/NCSommet.h"
+#include "geometry/polyhedra/NCTableEntites.h"
 #include "geometry/polyhedra/TamponsEtapes.h"
 
 namespace NCPolyTool {
@@ -713,7 +714,12 @@ TEST(NCBox3, EdgesAndFacetsAreBinnedInTheCellsTheyCross)
     NCSommet b = Point(3.5f, 0.5f, 0.5f);
     NCSommet c = Point(0.5f, 0.9f, 0.5f);
     for (NCSommet* s : {&a, &b, &c}) g.AjouteSommet(s);
-    NCArete ab, bc, ca;
+    // Facets name their edges by links into the entities' storage: the edges lie in a table.
+    NCTableEntites<NCArete> aretes(0, 0);
+    aretes.Dimensionne(3);
+    NCArete& ab = *aretes.AjouteElement();
+    NCArete& bc = *aretes.AjouteElement();
+    NCArete& ca = *aretes.AjouteElement();
     ab.sommets[0] = &a, ab.sommets[1] = &b;
     bc.sommets[0] = &b, bc.sommets[1] = &c;
     ca.sommets[0] = &c, ca.sommets[1] = &a;
