@@ -18,7 +18,7 @@ class NCProjectionArete;
 // A mesh edge: two ends (their order is its direction) and the facets on either side.
 class NCArete : public NCEntiteTopologique {
 public:
-    NCSommet* sommets[2] = {nullptr, nullptr};
+    Lien<NCSommet> sommets[2];
     Lien<NCFacette> facettes[2];
     BYTE vive = 1;
     BYTE type = 0; // 0 not classified, 1 interior, 2 border

@@ -730,9 +730,10 @@ int NCContour::SupprimeFacettesInterieures(NCListeS<NCFacette*>& voisines, float
         // while the grid keeps an index): the index stays.
         for (UINT i = 0; i < cellule->facettes.GetNombre();) {
             NCFacette* g = *cellule->facettes.Element(i);
-            const bool interieure = g && !ContientElement(facettes, g) && ContientElement(sommets, g->sommets[0]) &&
-                                    ContientElement(sommets, g->sommets[1]) &&
-                                    ContientElement(sommets, g->sommets[2]) && FacetteDansPrisme(*g, t);
+            const bool interieure =
+                g && !ContientElement(facettes, g) && ContientElement(sommets, static_cast<NCSommet*>(g->sommets[0])) &&
+                ContientElement(sommets, static_cast<NCSommet*>(g->sommets[1])) &&
+                ContientElement(sommets, static_cast<NCSommet*>(g->sommets[2])) && FacetteDansPrisme(*g, t);
             if (!interieure) {
                 ++i;
                 continue;
@@ -1332,7 +1333,7 @@ bool NCContour::Bouche(NCPolyedre& polyedre, NCListeS<NCSommet*>& boucle, NCList
         for (NCArete* a : aretes) *bords.AjouteElement() = a;
         size_t k = 0;
         for (NCFacette& t : T)
-            for (NCSommet*& c : t.sommets) {
+            for (auto& c : t.sommets) {
                 const int n = nCoins[k++];
                 c = n >= 0 && UINT(n) < ts.GetNombre() ? &ts.GetElements()[n] : nullptr;
             }

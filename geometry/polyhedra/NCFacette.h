@@ -23,7 +23,7 @@ class FormesRecentes;
 // orientation; the normal follows the right-hand rule.
 class NCFacette : public NCEntiteTopologique {
 public:
-    NCSommet* sommets[3] = {nullptr, nullptr, nullptr};
+    Lien<NCSommet> sommets[3];
     Lien<NCArete> aretes[3];
     Lien<NCFacette> voisines[3];
     int indicesNormales[3] = {-1, -1, -1};

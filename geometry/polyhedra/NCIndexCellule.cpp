@@ -105,8 +105,8 @@ void NCIndexCellule::ParSommet<V>::Agrandit(size_t cases)
 template class NCIndexCellule::ParSommet<NCIndexCellule::Positions>;
 template class NCIndexCellule::ParSommet<uint32_t>;
 
-template <class T, std::size_t N>
-bool NCIndexCellule::Range(Table& t, Lien<T>& lien, T* e, NCSommet* const (&sommets)[N], uint32_t position)
+template <class T, class S, std::size_t N>
+bool NCIndexCellule::Range(Table& t, Lien<T>& lien, T* e, const S (&sommets)[N], uint32_t position)
 {
     for (size_t k = 0; k < N; ++k) {
         bool vu = false;
@@ -121,8 +121,8 @@ bool NCIndexCellule::Range(Table& t, Lien<T>& lien, T* e, NCSommet* const (&somm
     return true;
 }
 
-template <class T, std::size_t N>
-bool NCIndexCellule::RangeEnFin(Table& t, Lien<T>& lien, const T* e, NCSommet* const (&sommets)[N], uint32_t position)
+template <class T, class S, std::size_t N>
+bool NCIndexCellule::RangeEnFin(Table& t, Lien<T>& lien, const T* e, const S (&sommets)[N], uint32_t position)
 {
     Positions& premier = t[sommets[0]];
     for (uint32_t q : premier)
@@ -136,8 +136,8 @@ bool NCIndexCellule::RangeEnFin(Table& t, Lien<T>& lien, const T* e, NCSommet* c
     return true;
 }
 
-template <class T, std::size_t N>
-int64_t NCIndexCellule::Enleve(Table& t, Lien<T>& lien, const T* e, NCSommet* const (&sommets)[N])
+template <class T, class S, std::size_t N>
+int64_t NCIndexCellule::Enleve(Table& t, Lien<T>& lien, const T* e, const S (&sommets)[N])
 {
     int64_t trouvee = -1;
     for (size_t k = 0; k < N; ++k) {

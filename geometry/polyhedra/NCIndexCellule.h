@@ -182,15 +182,15 @@ private:
     bool Depose(const NCSommet* s, uint32_t position);
     // Files the position under each distinct vertex of the entity; false when one of them
     // already names the entity (a second entry of it).
-    template <class T, std::size_t N>
-    static bool Range(Table& t, Lien<T>& lien, T* e, NCSommet* const (&sommets)[N], uint32_t position);
+    template <class T, class S, std::size_t N>
+    static bool Range(Table& t, Lien<T>& lien, T* e, const S (&sommets)[N], uint32_t position);
     // The same while the index is built, the position beyond all those filed: an earlier entry
     // of the entity would be filed under its first vertex, the only file searched.
-    template <class T, std::size_t N>
-    static bool RangeEnFin(Table& t, Lien<T>& lien, const T* e, NCSommet* const (&sommets)[N], uint32_t position);
+    template <class T, class S, std::size_t N>
+    static bool RangeEnFin(Table& t, Lien<T>& lien, const T* e, const S (&sommets)[N], uint32_t position);
     // Takes the entity's position out from under each of its vertices; -1 when absent.
-    template <class T, std::size_t N>
-    static int64_t Enleve(Table& t, Lien<T>& lien, const T* e, NCSommet* const (&sommets)[N]);
+    template <class T, class S, std::size_t N>
+    static int64_t Enleve(Table& t, Lien<T>& lien, const T* e, const S (&sommets)[N]);
 
     // A vertex's position in the vertex list plus one; 0 when not filed or taken out.
     ParSommet<uint32_t> m_sommets;

@@ -161,7 +161,7 @@ void NCPolyedre::ContracteAreteCourte(NCArete* arete)
             NCArete* x = n->valeur;
             if (!x->actif) continue;
             x->RetireDesBoites();
-            for (NCSommet*& s : x->sommets)
+            for (auto& s : x->sommets)
                 if (s == part) s = reste;
             if (x->sommets[0] == x->sommets[1]) {
                 x->Supprime();
@@ -179,7 +179,7 @@ void NCPolyedre::ContracteAreteCourte(NCArete* arete)
             NCFacette* y = n->valeur;
             if (!y->actif || y == c) continue;
             y->RetireDesBoites();
-            for (NCSommet*& s : y->sommets)
+            for (auto& s : y->sommets)
                 if (s == part) s = reste;
             if (y->sommets[0] == y->sommets[1] || y->sommets[1] == y->sommets[2] || y->sommets[0] == y->sommets[2]) {
                 y->Supprime();

@@ -586,7 +586,7 @@ void NCPolyedre::FactoriseSommets(float tol)
         // new table, so that no corner points into the table deleted below.
         std::unordered_map<const NCSommet*, NCSommet*> copies;
         for (; i < nf; ++i)
-            for (NCSommet*& v : facettes[i].sommets) {
+            for (auto& v : facettes[i].sommets) {
                 if (!v) continue;
                 NCSommet*& copie = copies[v];
                 if (!copie) {

@@ -107,7 +107,7 @@ void NCPolyedre::SoudeSommet(int numeroV, int numeroW, float t, std::vector<int>
         NCFacette* y = n->valeur;
         if (!y->actif) continue;
         y->RetireDesBoites();
-        for (NCSommet*& s : y->sommets)
+        for (auto& s : y->sommets)
             if (s == v) s = w;
         if (y->sommets[0] == y->sommets[1] || y->sommets[1] == y->sommets[2] || y->sommets[0] == y->sommets[2] ||
             !y->CalculeNormale())

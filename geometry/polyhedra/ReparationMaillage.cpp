@@ -263,7 +263,11 @@ bool TrianguleProfil(const NCProfil<NCVecteur2D>& profil, float z, int sens, NCC
 {
     const UINT n = profil.GetNombre();
     if (n < 3) return false;
-    std::vector<NCSommet> sommets(n);
+    // The triangles name their corners by links into the entities' storage: the points lie in a table.
+    NCPolyTool::NCTableEntites<NCPolyTool::NCSommet> table(0, 0);
+    table.Dimensionne(n);
+    for (UINT i = 0; i < n; ++i) table.AjouteElement();
+    NCPolyTool::NCSommet* sommets = table.GetElements();
     NCContour contour;
     for (UINT i = 0; i < n; ++i) {
         const NCVecteur2D& p = ElementDe(profil, i);

@@ -13,6 +13,7 @@
 #include "geometry/polyhedra/NCSommet.h"
 #include "geometry/polyhedra/NCTableEntites.h"
 #include "geometry/polyhedra/TamponsEtapes.h"
+#include "geometry/polyhedra/tests/EntitesEnTable.h"
 
 namespace NCPolyTool {
 namespace {
@@ -93,8 +94,9 @@ TEST(NCBox, EdgeWhoseLineCutsAFaceCountsEvenIfItStopsShort)
 {
     NCBox b;
     b.SetBoite(NCVecteur3D(0, 0, 0), NCVecteur3D(1, 1, 1));
-    NCSommet a = Point(2, 0.5f, 0.5f);
-    NCSommet c = Point(3, 0.5f, 0.5f);
+    EntitesEnTable<NCSommet> points;
+    NCSommet& a = points.Ajoute(Point(2, 0.5f, 0.5f));
+    NCSommet& c = points.Ajoute(Point(3, 0.5f, 0.5f));
     NCArete e;
     e.sommets[0] = &a;
     e.sommets[1] = &c;
@@ -102,8 +104,8 @@ TEST(NCBox, EdgeWhoseLineCutsAFaceCountsEvenIfItStopsShort)
     // The cell test skips face 0, which the edge runs away from, and accepts face 2.
     EXPECT_TRUE(b.IntersecteArete(e, 0.01f));
     // A line that passes beside the cell cuts no face.
-    NCSommet d = Point(2, 3, 0.5f);
-    NCSommet f = Point(3, 3, 0.5f);
+    NCSommet& d = points.Ajoute(Point(2, 3, 0.5f));
+    NCSommet& f = points.Ajoute(Point(3, 3, 0.5f));
     NCArete loin;
     loin.sommets[0] = &d;
     loin.sommets[1] = &f;
@@ -115,8 +117,9 @@ TEST(NCBox, EdgeParallelToAFaceIsTestedAgainstItsSides)
     NCBox b;
     b.SetBoite(NCVecteur3D(0, 0, 0), NCVecteur3D(1, 1, 1));
     // In the plane z = 1 (face 5), crossing the face's side y = 0 from outside.
-    NCSommet a = Point(0.5f, -0.5f, 1.0f);
-    NCSommet c = Point(0.5f, 0.5f, 1.0f);
+    EntitesEnTable<NCSommet> points;
+    NCSommet& a = points.Ajoute(Point(0.5f, -0.5f, 1.0f));
+    NCSommet& c = points.Ajoute(Point(0.5f, 0.5f, 1.0f));
     NCArete e;
     e.sommets[0] = &a;
     e.sommets[1] = &c;
@@ -126,8 +129,8 @@ TEST(NCBox, EdgeParallelToAFaceIsTestedAgainstItsSides)
     EXPECT_TRUE(b.Faces()[5].CoupeArete(e, 0.01f));
     EXPECT_FALSE(b.Faces()[5].CoupeArete(e, 0.001f));
     // Parallel and off the plane by more than tol.
-    NCSommet d = Point(0.5f, -0.5f, 1.5f);
-    NCSommet f = Point(0.5f, 0.5f, 1.5f);
+    NCSommet& d = points.Ajoute(Point(0.5f, -0.5f, 1.5f));
+    NCSommet& f = points.Ajoute(Point(0.5f, 0.5f, 1.5f));
     NCArete haut;
     haut.sommets[0] = &d;
     haut.sommets[1] = &f;
@@ -225,7 +228,7 @@ template <int NS, int NA>
 struct CelluleEtoilee {
     NCBox3 g;
     NCBox* c = nullptr;
-    NCSommet v[NS];
+    EntitesEnTable<NCSommet> v{NS};
     NCArete a[NA];
 
     explicit CelluleEtoilee(bool avecSommets)
@@ -289,7 +292,8 @@ TEST_P(IndexCellule, AnswersInListOrderAndClosesPacked)
     EXPECT_EQ(c->TrouveArete(&v[4], &v[2]), premiere);
     // A vertex of two edges beside one of many: the first edge joining them in the list is
     // found from either end.
-    NCSommet rare;
+    EntitesEnTable<NCSommet> points;
+    NCSommet& rare = points.Ajoute();
     rare.SetPosition(NCVecteur3D(6, 1, 1));
     NCArete aller, retour;
     aller.sommets[0] = retour.sommets[1] = &v[2];
@@ -332,11 +336,11 @@ TEST(NCBox3, IndexOfEdgesSharingNoEndGrowsItsTables)
     NCBox3 g;
     g.Construit(1, 1, 1, Boite(NCVecteur3D(0, 0, 0), NCVecteur3D(10, 10, 10)), 0.01f);
     NCBox* c = g.Cellule(0, 0, 0);
-    std::vector<NCSommet> v(2 * Aretes);
+    EntitesEnTable<NCSommet> v(2 * Aretes);
     std::vector<NCArete> a(Aretes);
     for (int i = 0; i < Aretes; ++i) {
-        a[size_t(i)].sommets[0] = &v[size_t(2 * i)];
-        a[size_t(i)].sommets[1] = &v[size_t(2 * i + 1)];
+        a[size_t(i)].sommets[0] = &v[UINT(2 * i)];
+        a[size_t(i)].sommets[1] = &v[UINT(2 * i + 1)];
         c->AjouteArete(&a[size_t(i)]);
     }
     NCBox3::PorteeIndex portee(g);
@@ -388,7 +392,7 @@ TEST(NCBox3, CheckedIndexAnswersAsTheWalkWhenAnEdgeMovedUntold)
     auto visite = [](void* liste, NCArete* e) { static_cast<std::vector<NCArete*>*>(liste)->push_back(e); };
     long ecarts = g.ecartsIndex;
     for (const NCSommet* s : {&v[3], &v[1]}) {
-        SCOPED_TRACE(s - v);
+        SCOPED_TRACE(s - v.begin());
         const std::vector<NCArete*> attendues = cellule.Attendues(s);
         EXPECT_EQ(std::count(attendues.begin(), attendues.end(), &a[0]), s == &v[3] ? 1 : 0);
         c->AretesDe(s, trouvees);
@@ -470,7 +474,7 @@ TEST(NCBox3, LimitedIndexDropsTheCellsAskedLeastRecently)
     g.Construit(2, 1, 1, Boite(NCVecteur3D(0, 0, 0), NCVecteur3D(20, 10, 10)), 0.01f);
     NCBox* c[2] = {g.Cellule(0, 0, 0), g.Cellule(1, 0, 0)};
     constexpr int NS = 5, NA = 60;
-    NCSommet v[2][NS];
+    EntitesEnTable<NCSommet> v[2] = {EntitesEnTable<NCSommet>(NS), EntitesEnTable<NCSommet>(NS)};
     NCArete a[2][NA];
     for (int k = 0; k < 2; ++k) {
         for (int i = 0; i < NS; ++i) v[k][i].SetPosition(NCVecteur3D(float(10 * k + i + 1), 1, 1));
@@ -550,8 +554,8 @@ TEST(NCBox3, FacetsOfAVertexAreHandedUntilOneIsAccepted)
         NCBox3 g;
         g.Construit(1, 1, 1, Boite(NCVecteur3D(0, 0, 0), NCVecteur3D(10, 10, 10)), 0.01f);
         NCBox* c = g.Cellule(0, 0, 0);
-        NCSommet v[5];
-        for (int i = 0; i < 5; ++i) v[i].SetPosition(NCVecteur3D(float(i + 1), 1, 1));
+        EntitesEnTable<NCSommet> v(5);
+        for (UINT i = 0; i < 5; ++i) v[i].SetPosition(NCVecteur3D(float(i + 1), 1, 1));
         std::vector<NCFacette> f(n);
         for (UINT i = 0; i < n; ++i) {
             for (int k = 0; k < 3; ++k) f[i].sommets[k] = &v[(i + UINT(k) * (1 + i % 2)) % 5];
@@ -694,7 +698,8 @@ TEST(NCBox3, VertexOutsideStretchesTheOuterCells)
 {
     NCBox3 g;
     g.Construit(2, 2, 2, Boite(NCVecteur3D(0, 0, 0), NCVecteur3D(2, 2, 2)), 0.02f);
-    NCSommet s = Point(-1, 3, 1.5f);
+    EntitesEnTable<NCSommet> points;
+    NCSommet& s = points.Ajoute(Point(-1, 3, 1.5f));
     g.AjouteSommet(&s);
     EXPECT_EQ(g.boite.m_Min.x, -1.0f);
     EXPECT_EQ(g.boite.m_Max.y, 3.0f);
@@ -710,9 +715,10 @@ TEST(NCBox3, EdgesAndFacetsAreBinnedInTheCellsTheyCross)
 {
     NCBox3 g;
     g.Construit(4, 1, 1, Boite(NCVecteur3D(0, 0, 0), NCVecteur3D(4, 1, 1)), 0.01f);
-    NCSommet a = Point(0.5f, 0.5f, 0.5f);
-    NCSommet b = Point(3.5f, 0.5f, 0.5f);
-    NCSommet c = Point(0.5f, 0.9f, 0.5f);
+    EntitesEnTable<NCSommet> points;
+    NCSommet& a = points.Ajoute(Point(0.5f, 0.5f, 0.5f));
+    NCSommet& b = points.Ajoute(Point(3.5f, 0.5f, 0.5f));
+    NCSommet& c = points.Ajoute(Point(0.5f, 0.9f, 0.5f));
     for (NCSommet* s : {&a, &b, &c}) g.AjouteSommet(s);
     // Facets name their edges by links into the entities' storage: the edges lie in a table.
     NCTableEntites<NCArete> aretes(0, 0);

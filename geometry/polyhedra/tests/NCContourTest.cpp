@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <deque>
 #include <vector>
 
 #include "geometry/polyhedra/NCPolyedre.h"
+#include "geometry/polyhedra/tests/EntitesEnTable.h"
 #include "geometry/polyhedra/tests/MaillageTest.h"
 
 namespace NCPolyTool {
@@ -36,20 +36,20 @@ std::vector<NCSommet*> Elements(const NCListeS<NCSommet*>& l)
     return v;
 }
 
-// Loop vertices kept at stable addresses.
+// Loop vertices kept at stable addresses, in the entities' storage that the triangles' links name.
 struct Points {
-    std::deque<NCSommet> sommets;
+    EntitesEnTable<NCSommet> sommets;
     NCListeS<NCSommet*> boucle;
 
     explicit Points(const std::vector<NCVecteur3D>& p)
     {
         for (const NCVecteur3D& q : p) {
-            sommets.emplace_back();
-            sommets.back().SetPosition(q);
-            sommets.back().numero = int(sommets.size()) - 1;
-            *boucle.AjouteElement() = &sommets.back();
+            NCSommet& s = sommets.Ajoute();
+            s.SetPosition(q);
+            s.numero = int(&s - sommets.begin());
+            *boucle.AjouteElement() = &s;
         }
-        *boucle.AjouteElement() = &sommets.front();
+        *boucle.AjouteElement() = &sommets[0];
     }
 };
 
@@ -278,7 +278,9 @@ TEST(NCContour, EarTestWithAPoint)
     t.sommets[2] = &p.sommets[2];
     NCListeS<NCSommet*> seule;
     for (int i = 0; i < 3; ++i) *seule.AjouteElement() = &p.sommets[size_t(i)];
-    NCSommet dedans, au_dela, sur_ab;
+    NCSommet& dedans = p.sommets.Ajoute();
+    NCSommet& au_dela = p.sommets.Ajoute();
+    NCSommet& sur_ab = p.sommets.Ajoute();
     dedans.SetPosition(NCVecteur3D(1, 1, 0));
     au_dela.SetPosition(NCVecteur3D(1, -1, 0));
     sur_ab.SetPosition(NCVecteur3D(1, -1e-6f, 0));

@@ -15,6 +15,7 @@
 #include "geometry/polyhedra/NCSommet.h"
 #include "geometry/polyhedra/NCTableEntites.h"
 #include "geometry/polyhedra/TamponsEtapes.h"
+#include "geometry/polyhedra/tests/EntitesEnTable.h"
 #include "geometry/polyhedra/tests/MaillageTest.h"
 
 namespace NCPolyTool {
@@ -24,7 +25,8 @@ using Essai::Maillage;
 
 TEST(NCFacette, CollinearCornersGiveTheDefaultNormalAndKeepTheRadius)
 {
-    NCSommet a, b, c;
+    EntitesEnTable<NCSommet> points(3);
+    NCSommet &a = points[0], &b = points[1], &c = points[2];
     a.SetPosition(NCVecteur3D(0, 0, 0));
     b.SetPosition(NCVecteur3D(1, 0, 0));
     c.SetPosition(NCVecteur3D(2, 0, 0));
@@ -598,7 +600,8 @@ TEST(NCSommet, VisitsEveryCellEntryAndCellsGiveTheFacetsOfASide)
 
 TEST(NCArete, GeometryOfAnEdge)
 {
-    NCSommet a, b, p;
+    EntitesEnTable<NCSommet> points(4);
+    NCSommet &a = points[0], &b = points[1], &p = points[2];
     a.SetPosition(NCVecteur3D(0, 0, 0));
     b.SetPosition(NCVecteur3D(2, 0, 0));
     NCArete e;
@@ -615,7 +618,7 @@ TEST(NCArete, GeometryOfAnEdge)
     EXPECT_TRUE(IsPresDeDroite(a, b, p, 1.01f));
     EXPECT_FALSE(IsPresDeDroite(a, b, p, 1.0f));
     NCArete f;
-    NCSommet c;
+    NCSommet& c = points[3];
     c.SetPosition(NCVecteur3D(0, 2, 0));
     f.sommets[0] = &c;
     f.sommets[1] = &a;

@@ -5,6 +5,7 @@
 #include "geometry/polyhedra/ChevauchementsTriangles.h"
 #include "geometry/polyhedra/FormeFacette.h"
 #include "geometry/polyhedra/NCListeInterFacette.h"
+#include "geometry/polyhedra/tests/EntitesEnTable.h"
 #include "geometry/polyhedra/tests/MaillageTest.h"
 
 namespace NCPolyTool {
@@ -285,7 +286,7 @@ TEST(NCFacette, EdgeInThePlaneIsTestedAtCornerZeroOnly)
 
 TEST(NCArete, IntersectionOfEdges)
 {
-    NCSommet s[6];
+    EntitesEnTable<NCSommet> s(6);
     const NCVecteur3D p[6] = {{0, 0, 0}, {2, 0, 0}, {1, -1, 0}, {1, 1, 0}, {1, -1, 1}, {1, 1, 1}};
     for (int i = 0; i < 6; ++i) s[i].SetPosition(p[i]);
     NCArete a, b, c;

@@ -5,14 +5,16 @@
 #include "core/containers/NCListeS.h"
 #include "geometry/polyhedra/NCArete.h"
 #include "geometry/polyhedra/NCSommet.h"
+#include "geometry/polyhedra/tests/EntitesEnTable.h"
 
 namespace NCPolyTool {
 namespace {
 
 // A square loop in z = 0 raised along +z, with its first vertex repeated; plus free points.
 struct Boucle {
-    NCSommet coins[4];
-    NCSommet libres[4];
+    // In the entities' storage, which the edges' links name.
+    EntitesEnTable<NCSommet> coins{4};
+    EntitesEnTable<NCSommet> libres{4};
     NCListeS<NCSommet*> liste;
     NCPrisme prisme;
 
@@ -111,7 +113,7 @@ TEST(NCPrisme, ContientPointTestsTheSideOfEveryWall)
 TEST(NCPrisme, ChordOutsideAConcaveLoopIsRefusedByTheDirectionTest)
 {
     // An L-shaped loop: the chord 1-3 runs across the notch, outside the loop.
-    NCSommet s[6];
+    EntitesEnTable<NCSommet> s(6);
     const NCVecteur3D p[6] = {{0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}, {1, 2, 0}, {0, 2, 0}};
     NCListeS<NCSommet*> liste;
     for (int i = 0; i < 6; ++i) {

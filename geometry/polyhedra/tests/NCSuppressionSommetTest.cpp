@@ -5,6 +5,7 @@
 
 #include "geometry/polyhedra/NCContour.h"
 #include "geometry/polyhedra/NCPolyedre.h"
+#include "geometry/polyhedra/tests/EntitesEnTable.h"
 #include "geometry/polyhedra/tests/MaillageTest.h"
 #include "geometry/polyhedra/tests/SoupeTest.h"
 
@@ -106,7 +107,7 @@ TEST(NCSuppressionSommet, SharpRidgeThroughTheVertexIsKept)
 
 TEST(NCSuppressionSommet, LoopIsSplitAlongChords)
 {
-    std::vector<NCSommet> s(6);
+    EntitesEnTable<NCSommet> s(6);
     NCListeS<NCSommet*> boucle;
     for (NCSommet& v : s) *boucle.AjouteElement() = &v;
     *boucle.AjouteElement() = &s[0];
