@@ -533,11 +533,15 @@ bool TravexDoc::NouvelleMachine(const CString& nomDemande)
                            MsgErreursFichiers::EXISTE_DEJA_REMPLACER_ANCIEN),
             MB_YESNOCANCEL | MB_ICONEXCLAMATION);
         if (reponse == IDCANCEL) return false;
-        if (reponse == IDYES && (!fs.SauveAncienRepertoire(dossier) || !fs.CreeArborescence(dossier + "\\")))
+        // A folder that cannot be moved aside or made is said, as a file that cannot be written.
+        if (reponse == IDYES && (!fs.SauveAncienRepertoire(dossier) || !fs.CreeArborescence(dossier + "\\"))) {
+            SignaleEchecEcriture(dossier + "\\control.kin", "");
             return false;
+        }
         // No keeps the folder as it is: a machine it holds is not written over.
         if (reponse == IDNO && fs.Existe(dossier + "\\control.kin")) return false;
     } else if (!fs.CreeArborescence(dossier + "\\")) {
+        SignaleEchecEcriture(dossier + "\\control.kin", "");
         return false;
     }
     m_nom = nom;

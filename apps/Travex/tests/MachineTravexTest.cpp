@@ -317,6 +317,18 @@ TEST_F(ConstructionTravex, CancelAtTheSaveQuestionOrAFailedSaveKeepsTheChangedMa
     Commande(ID_FILE_SAVE_AS);
     ASSERT_EQ(m_boites.GetBoites().size(), boites + 4);
     EXPECT_EQ(m_boites.GetBoites().back().texte.Left(echec.GetLength()), echec);
+    // And so is a new machine of that name (it made nothing, and said nothing, once).
+    m_boites.AjouteReponse(IDNO);
+    QuandVisible<CNomMachineDlg>([](CNomMachineDlg& d) {
+        Saisit(d, CNomMachineDlg::IDC_NOM, "pris");
+        CliqueControle(d, IDOK);
+    });
+    Commande(ID_FILE_NEW);
+    ASSERT_EQ(m_boites.GetBoites().size(), boites + 6) << "the save question, then the failure";
+    const CString texte = m_boites.GetBoites().back().texte;
+    EXPECT_EQ(texte.Left(echec.GetLength()), echec);
+    EXPECT_EQ(texte.Right(16), CString("pris\\control.kin"));
+    EXPECT_EQ(m_document->GetMachine(), nullptr);
 }
 
 TEST_F(ConstructionTravex, NoAtTheReplaceQuestionAndSaveAsUnderItsOwnNameKeepTheMachinesFiles)
