@@ -1,6 +1,7 @@
 #include "apps/Travex/common/RegistreTravex.h"
 
 #include <cstring>
+#include <vector>
 
 namespace travex {
 
@@ -24,12 +25,14 @@ bool NCCleTravex::Lit(const char* nom, CString& valeur) const
 {
     valeur.Empty();
     if (!m_cle) return false;
-    char tampon[256] = {};
-    DWORD taille = sizeof(tampon) - 1, type = 0;
-    if (RegQueryValueEx(m_cle, nom, nullptr, &type, reinterpret_cast<BYTE*>(tampon), &taille) != ERROR_SUCCESS)
+    // Its size asked first: a long value (a deep stock path, a box of huge figures) is read
+    // whole, not refused.
+    DWORD taille = 0, type = 0;
+    if (RegQueryValueEx(m_cle, nom, nullptr, &type, nullptr, &taille) != ERROR_SUCCESS) return false;
+    std::vector<char> tampon(size_t(taille) + 1, '\0');
+    if (RegQueryValueEx(m_cle, nom, nullptr, &type, reinterpret_cast<BYTE*>(tampon.data()), &taille) != ERROR_SUCCESS)
         return false;
-    tampon[sizeof(tampon) - 1] = 0;
-    valeur = tampon;
+    valeur = tampon.data();
     return true;
 }
 

@@ -16,7 +16,7 @@ public:
     ~NCCleTravex();
 
     bool IsOuverte() const { return m_cle != nullptr; }
-    // The string value (at most 255 bytes); false when it is missing.
+    // The string value, whatever its length; false when it is missing.
     bool Lit(const char* nom, CString& valeur) const;
     // Write failures are ignored.
     void Ecrit(const char* nom, const char* valeur);

@@ -77,6 +77,27 @@ TEST_F(Constructeur, ChoosingAStockAgainKeepsOneStockATable)
     EXPECT_EQ(premier->GetObjet(), static_cast<NCObjet*>(m_document->GetBruts().Element(0)->GetBrut()));
 }
 
+// The stocks shown are kept with the machine whatever the length of their values: a box of
+// huge figures (six of them past 255 characters) came back as the default box once, and the
+// floor sized to it never ended counting up.
+TEST_F(Constructeur, AStockBoxOfHugeFiguresIsShownAgainWhenTheMachineReopens)
+{
+    const CString kin = Windows("data/users/demo/Machines/fraiseuse5/control.kin");
+    ASSERT_NO_FATAL_FAILURE(Demarre({kin}));
+    ASSERT_GT(m_document->GetBruts().GetNombre(), 0u);
+    const NCVecteur3D bas(-3e37f, -2e37f, -1e37f), haut(3e37f, 2e37f, 1e37f);
+    m_document->GetBruts().Element(0)->SetBoite(bas, haut);
+    Commande(ID_FILE_SAVE);
+    ASSERT_TRUE(m_document->OuvreMachine(kin, true));
+    ASSERT_GT(m_document->GetBruts().GetNombre(), 0u);
+    NCVecteur3D a, b;
+    ASSERT_TRUE(m_document->GetBruts().Element(0)->GetBoite(a, b));
+    EXPECT_FLOAT_EQ(a.x, bas.x);
+    EXPECT_FLOAT_EQ(a.z, bas.z);
+    EXPECT_FLOAT_EQ(b.y, haut.y);
+    EXPECT_FLOAT_EQ(b.z, haut.z);
+}
+
 // Each toolbar button shows its whole picture, cut from the small strip or from the large one
 // as the user's preference asks: the large strip's pictures are larger than the small ones.
 TEST_F(Constructeur, EachToolbarButtonShowsItsWholePictureInSmallAndLargeIcons)

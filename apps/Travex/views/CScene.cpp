@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "apps/Travex/common/IdentifiantsTravex.h"
@@ -202,10 +203,12 @@ void CScene::AjusteSol()
     NCVecteur3D centre;
     float rayon = 0;
     GetCentreRayon(centre, rayon);
-    const float d = 2.0f * rayon;
-    float taille = 0;
-    while (taille < 1.5f * d) taille += 100.0f;
-    m_pSol->SetTaille(taille, 100.0f);
+    // The smallest multiple of 100 not below 1.5 times the diameter, computed at once: counting
+    // up in floats never reached a scene of huge figures (past 1e9, adding 100 changes nothing).
+    const double besoin = 1.5 * 2.0 * double(rayon);
+    double taille = 0.0;
+    if (besoin > 0.0) taille = std::isfinite(besoin) ? 100.0 * std::ceil(besoin / 100.0) : double(FLT_MAX);
+    m_pSol->SetTaille(float(std::min(taille, double(FLT_MAX))), 100.0f);
     PlaceSol();
     NCGL::Redessine();
 }
