@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "apps/cad-decoders/shared/FichiersDecodeur.h"
+#include "platform/win32/ModeCreation.h"
 #include "platform/win32/WinFile.h"
 
 namespace {
@@ -74,11 +75,13 @@ bool CreeSortie(SessionCatia& s, const std::string& chemin)
     }
     const CString hote = CheminHote(chemin.c_str());
     if (hote.IsEmpty()) return false;
-    // A new name of this run's beside the output (the creation mask applies to its mode).
+    // A new name of this run's beside the output. A model file, not a program: no execute bits,
+    // its owner's only in a private folder (the creation mask applies too).
     std::string ecrite;
+    const mode_t mode = ModeCreation(hote.c_str(), 0666);
     for (unsigned essai = 0; s.OutFile < 0 && essai < 100; ++essai) {
         ecrite = std::string(hote.c_str()) + "." + std::to_string(::getpid()) + "-" + std::to_string(essai);
-        s.OutFile = ::open(ecrite.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0777);
+        s.OutFile = ::open(ecrite.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (s.OutFile < 0 && errno != EEXIST) break;
     }
     if (s.OutFile < 0) return false;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "apps/CATIAOVN/tests/ModeleScripte.h"
 #include "apps/cad-decoders/shared/tests/LanceProgramme.h"
@@ -425,6 +426,35 @@ TEST(Catiaovn, AFailedRunLeavesTheEarlierOutputWhole)
         for (const auto& e : std::filesystem::directory_iterator(d.Racine())) noms.push_back(e.path().filename());
         std::sort(noms.begin(), noms.end());
         EXPECT_EQ(noms, (std::vector<std::string>{"bloc.bin", "commandes.txt", "session.txt"})) << c.nom;
+    }
+}
+
+// The output is a model file, not a program: no execute bits (it was made with 0777 less the
+// creation mask once), and its owner's only in a folder that only its owner enters.
+TEST(Catiaovn, AnOutputIsAPlainFileItsOwnersOnlyInAPrivateFolder)
+{
+    Modele m;
+    m.Point({1, 2, 3});
+    const DossierTemporaire d;
+    const std::filesystem::path partage = std::filesystem::path(d.Racine()) / "partage";
+    std::filesystem::create_directory(partage);
+    std::filesystem::permissions(partage, std::filesystem::perms(0755));
+    const mode_t masque = ::umask(0);
+    ::umask(masque);
+    struct Cas {
+        const char* nom; // in the model folder
+        std::string fichier;
+        mode_t attendu;
+    };
+    for (const Cas& c : {Cas{"prive", d.Hote("prive.bin"), 0600},
+                         Cas{"partage/commun", (partage / "commun.bin").string(), mode_t(0666 & ~masque)}}) {
+        const std::string commandes = d.Fichier("commandes.txt", std::string(c.nom) + "\nPIECES\nPIECES\nBLOC\n");
+        const ResultatProgramme r =
+            LanceProgramme(kProgramme, {"-0", "-x", commandes}, Environnement(d, m.Description()));
+        ASSERT_EQ(r.code, 0) << r.sortie;
+        struct stat etat;
+        ASSERT_EQ(::stat(c.fichier.c_str(), &etat), 0) << c.fichier;
+        EXPECT_EQ(etat.st_mode & 07777, c.attendu) << c.fichier;
     }
 }
 
