@@ -57,7 +57,7 @@ int ExecuteTarrow(int argc, char** argv)
     }
     // Written beside and renamed once whole: a run that fails leaves an older file as it was.
     FichierSortie fichier;
-    if (!fichier.Ouvre(nom)) {
+    if (!fichier.OuvreSortie(nom)) {
         std::printf(" ***ERREUR***  impossible d'ouvrir: %s\n", CheminHote(nom).c_str());
         return Termine();
     }

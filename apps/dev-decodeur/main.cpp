@@ -157,9 +157,10 @@ int Decoupe(NoyauAncien& k, const char* programme, const std::string& fichier, c
 // Writes the ISO blocks of a run into a file; false, said on the error output, when it cannot.
 bool EcritIso(const char* programme, const std::string& chemin, const std::vector<std::string>& lignes)
 {
-    // Written beside and renamed once whole: a failed write leaves an older program as it was.
+    // Written beside and renamed once whole: a failed write leaves an older program as it was
+    // (the standard output, a pipe or a device is written where it is).
     FichierSortie f;
-    bool ecrit = f.Ouvre(chemin.c_str());
+    bool ecrit = f.OuvreSortie(chemin.c_str());
     for (size_t i = 0; ecrit && i < lignes.size(); ++i) ecrit = f.EcritLigne(lignes[i].c_str());
     ecrit = ecrit && f.Termine();
     if (!ecrit) {

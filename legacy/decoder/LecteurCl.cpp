@@ -647,7 +647,7 @@ int OuvreFichierCl(NoyauAncien& k, const std::string& chemin, int disposition, c
     }
     if (!listing.empty()) {
         auto sortie = std::make_shared<FichierSortie>();
-        if (sortie->Ouvre(listing.c_str())) {
+        if (sortie->OuvreSortie(listing.c_str())) {
             f.sortieListing = sortie;
             f.listing = sortie->GetFlux();
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -44,6 +45,45 @@ int CopieContenu(const std::string& hote, FILE* flux, bool ajout)
     }
     ::close(fd);
     return erreur;
+}
+
+// The descriptor of this process that a host path names, directly or through links:
+// /dev/stdout, /dev/stderr, /dev/fd/N or /proc/self/fd/N; -1 for any other path.
+int DescripteurNomme(std::string hote)
+{
+    for (int sauts = 0; sauts < 40; ++sauts) {
+        if (hote == "/dev/stdout") return 1;
+        if (hote == "/dev/stderr") return 2;
+        for (const char* dossier : {"/dev/fd/", "/proc/self/fd/"}) {
+            const size_t n = std::strlen(dossier);
+            if (hote.compare(0, n, dossier) != 0 || hote.size() == n || hote.size() > n + 6) continue;
+            if (hote.find_first_not_of("0123456789", n) != std::string::npos) continue;
+            return std::atoi(hote.c_str() + n);
+        }
+        char cible[PATH_MAX];
+        const ssize_t lu = ::readlink(hote.c_str(), cible, sizeof cible - 1);
+        if (lu <= 0) return -1;
+        std::string suivant(cible, size_t(lu));
+        if (suivant[0] != '/') suivant = hote.substr(0, hote.rfind('/') + 1) + suivant;
+        hote = suivant;
+    }
+    return -1;
+}
+
+// Opens an existing device, pipe or socket for writing in place, through the links that lead
+// to it. The open file is checked again: a name that became a regular file or a folder since
+// it was looked at is refused, never emptied or written through a link.
+int OuvreAppareil(const CString& hote)
+{
+    const int fd = ::open(hote.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat etat;
+    if (::fstat(fd, &etat) != 0 || S_ISREG(etat.st_mode) || S_ISDIR(etat.st_mode)) {
+        ::close(fd);
+        errno = EPERM;
+        return -1;
+    }
+    return fd;
 }
 
 // True when the target is a stream rather than a file: a pipe, a socket, or a character
@@ -128,6 +168,27 @@ bool FichierSortie::Ouvre(const char* chemin) { return Debute(chemin, false); }
 
 bool FichierSortie::OuvreEnAjout(const char* chemin) { return Debute(chemin, true); }
 
+bool FichierSortie::OuvreSortie(const char* chemin)
+{
+    const int direct = OuvreSortieEnPlace(chemin ? chemin : "");
+    if (direct < 0 && errno == 0) return Ouvre(chemin);
+    Abandonne();
+    m_chemin = chemin ? chemin : "";
+    m_erreur.Empty();
+    m_erreurEcriture = 0;
+    m_hote = CheminHote(m_chemin.c_str()).str();
+    if (direct < 0) {
+        Echoue(errno);
+        return false;
+    }
+    m_pFlux = ::fdopen(direct, "wb");
+    if (!m_pFlux) {
+        Echoue(errno);
+        ::close(direct);
+    }
+    return m_pFlux != nullptr;
+}
+
 bool FichierSortie::Ecrit(const char* texte)
 {
     if (!m_pFlux || m_erreurEcriture) return false;
@@ -190,6 +251,32 @@ bool CopieFichierSur(const char* source, const char* cible, CString& erreur)
         return false;
     }
     return true;
+}
+
+int OuvreSortieEnPlace(const std::string& chemin)
+{
+    const CString hote = CheminHote(chemin.c_str());
+    errno = 0;
+    if (hote.IsEmpty()) return -1;
+    // The standard output (or another descriptor the program was given) is written where it
+    // goes, a redirected file included: a file put in place of /dev/stdout would replace the
+    // system's link.
+    if (const int descripteur = DescripteurNomme(hote.str()); descripteur >= 0) {
+        if (descripteur == STDOUT_FILENO) std::fflush(stdout);
+        return ::fcntl(descripteur, F_DUPFD_CLOEXEC, 3);
+    }
+    struct stat etat;
+    if (::stat(hote, &etat) != 0) {
+        errno = 0;
+        return -1;
+    }
+    if (S_ISDIR(etat.st_mode)) {
+        errno = EISDIR;
+        return -1;
+    }
+    if (!S_ISREG(etat.st_mode)) return OuvreAppareil(hote);
+    errno = 0;
+    return -1;
 }
 
 FILE* OuvreEcritureSansLien(const char* chemin, bool ajout)

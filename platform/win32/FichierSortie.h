@@ -25,6 +25,9 @@ public:
     // As Ouvre, the new file starting with the target's present content when the target is a
     // regular file (a link's target is not read).
     bool OuvreEnAjout(const char* chemin);
+    // As Ouvre, for an output its user names: one that no file may take the place of
+    // (OuvreSortieEnPlace) is written where it is, and nothing is renamed at the end.
+    bool OuvreSortie(const char* chemin);
     bool IsOuvert() const { return m_pFlux != nullptr; }
     // The stream to write to; null when not open.
     FILE* GetFlux() const { return m_pFlux; }
@@ -61,6 +64,13 @@ private:
 // Copies a file through a FichierSortie; false, with the reason, when it cannot be read or
 // written whole.
 bool CopieFichierSur(const char* source, const char* cible, CString& erreur);
+
+// Opens an output that no file may take the place of, for writing where it is: /dev/stdout,
+// /dev/stderr, /dev/fd/N or a link to them (a copy of that descriptor of the process), an
+// existing device, pipe or socket (through the links to it). The descriptor; -1 with errno 0
+// when the output is to be written beside its name and renamed (a regular file, a link to one,
+// a missing name); -1 with errno set when it cannot be written (a folder, a device refusing).
+int OuvreSortieEnPlace(const std::string& chemin);
 
 // Opens a file for writing in place (emptied, or appended to with ajout) without writing
 // through a link: a link standing at the path is replaced by a new file, so a journal that is

@@ -27,13 +27,6 @@ FILE* OuvreSortie(const std::string& chemin);
 // alone.
 void RendInscriptible(const std::string& chemin);
 
-// Opens an output that no file may take the place of, for writing where it is: /dev/stdout,
-// /dev/stderr, /dev/fd/N or a link to them (a copy of that descriptor of the process), an
-// existing device, pipe or socket (through the links to it). The descriptor; -1 with errno 0
-// when the output is to be written beside its name and renamed (a regular file, a link to one,
-// a missing name); -1 with errno set when it cannot be written (a folder, a device refusing).
-int OuvreSortieEnPlace(const std::string& chemin);
-
 // A decoder's output, written beside its target and put in its place only by a run that
 // succeeds: a run that fails, or is stopped, leaves an earlier output of that name as it was
 // and makes none where there was none. A target that is a device (a pipe, /dev/full), or a
@@ -44,15 +37,11 @@ public:
     SortieDecodeur() = default;
     SortieDecodeur(const SortieDecodeur&) = delete;
     SortieDecodeur& operator=(const SortieDecodeur&) = delete;
-    ~SortieDecodeur()
-    {
-        if (m_direct) std::fclose(m_direct);
-    }
 
     // Starts the output: false (errno set) when the target is a folder or no file can be made
     // beside it.
     bool Ouvre(const std::string& chemin);
-    FILE* GetFlux() const { return m_direct ? m_direct : m_fichier.GetFlux(); }
+    FILE* GetFlux() const { return m_fichier.GetFlux(); }
     // Ends a run: closes the input (when still open); with code 0 puts the output in the
     // target's place, else drops it; makes the target writable again (on Windows: clears
     // read-only). Gives code, or 6 when a run that succeeded could not complete its output
@@ -61,6 +50,5 @@ public:
 
 private:
     FichierSortie m_fichier;
-    FILE* m_direct = nullptr;
     std::string m_chemin;
 };

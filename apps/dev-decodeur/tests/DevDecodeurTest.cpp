@@ -214,6 +214,12 @@ TEST(DevDecodeur, UneBandeEnProgrammeIso)
     EXPECT_EQ(LitFichier(dossier.Hote("poche.iso")),
               "G0X0Y0Z5\nG1Z-1F200\nX20\nY10\nG3X10Y20I-10J0\nG2X0Y10I-10J0\nG1X-5Y5\nG0Z5\n");
     EXPECT_EQ(Lance({"--iso", dossier.Hote("absent/a.iso"), kEchantillons + "bandes/fanuc-poche.nc"}).code, 1);
+    // The standard output, here a file, takes the program where it goes; the system's link
+    // stays.
+    const ResultatProgramme sortie = Lance({"--iso", "/dev/stdout", kEchantillons + "bandes/fanuc-poche.nc"});
+    EXPECT_EQ(sortie.code, 0) << sortie.sortie;
+    EXPECT_NE(sortie.sortie.find("G0X0Y0Z5\nG1Z-1F200\nX20\n"), std::string::npos) << sortie.sortie;
+    EXPECT_TRUE(std::filesystem::is_symlink("/dev/stdout"));
 }
 
 // An ISO program or a listing that cannot be written whole (a full disk) leaves the older file
