@@ -222,9 +222,15 @@ bool LitLigneBande(FILE* f, std::string& ligne)
     while ((c = getc_unlocked(f)) != EOF) {
         lu = true;
         if (c == '\n') break;
+        // A line ends at LF, CR LF, or a CR alone (a tape saved with the old Macintosh line
+        // ends would otherwise be one block, read as nothing).
+        if (c == '\r') {
+            const int suivant = getc_unlocked(f);
+            if (suivant != '\n' && suivant != EOF) ungetc(suivant, f);
+            break;
+        }
         ligne += char(c);
     }
-    if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
     return lu;
 }
 

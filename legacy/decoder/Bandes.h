@@ -30,7 +30,7 @@ void FermeBandes(NoyauAncien& k);
 FILE* OuvreFichierBande(const char* chemin);
 // Whether OuvreFichierBande opens the file, which it closes again.
 bool FichierBandeLisible(const char* chemin);
-// One line of a tape; false at its end.
+// One line of a tape, ended by LF, CR LF or a CR alone; false at its end.
 bool LitLigneBande(FILE* f, std::string& ligne);
 
 void LibereIndexSequences(NoyauAncien& k, int niveau);

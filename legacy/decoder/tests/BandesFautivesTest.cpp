@@ -399,6 +399,22 @@ TEST_F(Fautes, LesLignesBlanchesNeComptentPasCommeInstructions)
     EXPECT_EQ(r.limiteAtteinte, 1) << Rapport();
 }
 
+TEST_F(Fautes, ToutesLesFinsDeLigneSeparentLesBlocs)
+{
+    // LF, CR LF or a CR alone: the same blocks, and a jump finds its line in each.
+    Configure("fanuc.cfg");
+    for (const std::string fin : {"\n", "\r\n", "\r"}) {
+        SCOPED_TRACE(fin == "\r" ? "CR" : fin == "\n" ? "LF" : "CR LF");
+        VideTableEnregistrements(k);
+        std::string bande;
+        for (const char* ligne :
+             {"%", "O1", "N1 G90 G0 X0. Y0. Z5.", "GOTO3", "N2 G1 X99. F100.", "N3 G1 X10. F100.", "Y10.", "M30"})
+            bande += std::string(ligne) + fin;
+        Verifie(Decode(bande), {{0, 0, 5}, {10, 0, 5}, {10, 10, 5}});
+        EXPECT_EQ(r.erreurs, 0) << Rapport();
+    }
+}
+
 TEST_F(Fautes, UneBoucleDeMouvementsQuiNeVontNullePartEstArreteeParLaLimite)
 {
     // A block that moves nowhere at each pass of a loop makes no move for the statement limit:
