@@ -408,6 +408,8 @@ bool CModuleInstallation::ExtractModule(const CString& installation, CString& er
         m_archive.GetFileInfo(e, i);
         declaree += std::min(e.m_uUncomprSize, UINT64_MAX - declaree);
         const CString purge = size_t(i) < m_noms.size() ? m_noms[size_t(i)] : e.m_szFileName;
+        // The entry of the top folder that the purge took away is the module folder itself.
+        if (e.m_bDossier && !e.m_bLien && purge.IsEmpty() && NomEntreeSur(e.m_szFileName)) continue;
         std::string relatif = purge.c_str();
         for (char& c : relatif)
             if (c == '\\') c = '/';
@@ -467,6 +469,7 @@ bool CModuleInstallation::ExtractModule(const CString& installation, CString& er
     }
     for (int i = 0; i < m_archive.GetCount(); ++i) {
         const CString& purge = m_noms[size_t(i)];
+        if (purge.IsEmpty()) continue; // the module folder, made above
         std::string relatif = purge.c_str();
         for (char& c : relatif)
             if (c == '\\') c = '/';

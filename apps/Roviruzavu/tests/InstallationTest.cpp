@@ -417,6 +417,23 @@ TEST_F(Installation, AnArchiveDeclaringMoreThanItMayOrThanTheRoomLeftWritesNothi
     }
 }
 
+// An archive made with its folders' own entries (as zip tools make them) installs as one made
+// without: the entry of the purged top folder is the module folder itself.
+TEST_F(Installation, AnArchiveWithFolderEntriesInstallsLikeOneWithout)
+{
+    CModuleInstallation m(Dist());
+    ASSERT_TRUE(m.ReadDescriptor());
+    const CString programmes = Win(racine / "Programmes") + "\\";
+    Archive({{"Setup/", ""}, {"Setup/bin/", ""}, {"Setup/bin/Wendrel.dll", "bibliotheque"}, {"Setup/data/", ""}});
+    CString erreur;
+    ASSERT_TRUE(m.PrepareArchive(erreur)) << erreur;
+    m.PurgePath();
+    EXPECT_TRUE(m.ExtractModule(programmes, erreur, {}, uint64_t(1) << 20)) << erreur;
+    m.CloseArchive();
+    EXPECT_EQ(Lit(racine / "Programmes/Wendrel/bin/Wendrel.dll"), "bibliotheque");
+    EXPECT_TRUE(fs::is_directory(racine / "Programmes/Wendrel/data"));
+}
+
 // An entry that cannot be written (its folder is a file the archive wrote before it) stops the
 // extraction: what it wrote goes, the module folder too when it made it, and what was in the
 // folder before stays.
