@@ -1,3 +1,7 @@
+#include <cstdint>
+#include <vector>
+
+#include "geometry/polyhedra/CalculParallele.h"
 #include "geometry/polyhedra/ListesEntites.h"
 #include "geometry/polyhedra/NCContour.h"
 #include "geometry/polyhedra/NCPolyedre.h"
@@ -10,19 +14,74 @@ namespace {
 // What the cells' indexes may keep in service between two edges of the scan.
 constexpr size_t OctetsIndex = size_t(16) << 20;
 
+// The edges of the table that the scan may pass over when it first reaches them, found on several
+// threads before it starts (one bit an edge): an active edge longer than the tolerance whose
+// retyping would change nothing (its ends there, its facets active and distinct, its type the
+// one they give, no projection records of an interior edge to undo). At that first visit the
+// scan would retype it to the same state and go on; it still looks at an edge a removal has
+// touched (NoteTouchees takes its bit) or deleted since. The edges' marks are cleared meanwhile.
+// None while a border log is kept, which notes every edge retyped.
+class Passables {
+public:
+    Passables(NCArete* aretes, UINT n, float t, bool journal) : m_mots(journal ? 0 : (size_t(n) + 63) / 64, 0)
+    {
+        if (journal) {
+            for (UINT i = 0; i < n; ++i) aretes[i].marque = 0;
+            return;
+        }
+        // Pieces of a multiple of 64 edges: each thread writes words of its own.
+        PourMorceaux(n, 65536, [&](UINT debut, UINT fin) {
+            for (UINT i = debut; i < fin; ++i) {
+                NCArete& e = aretes[i];
+                e.marque = 0;
+                if (Passable(e, t)) m_mots[i >> 6] |= uint64_t(1) << (i & 63);
+            }
+        });
+    }
+    bool Contient(int i) const
+    {
+        const size_t m = size_t(i) >> 6;
+        return m < m_mots.size() && (m_mots[m] >> (i & 63) & 1);
+    }
+    void Retire(int i)
+    {
+        const size_t m = size_t(i) >> 6;
+        if (m < m_mots.size()) m_mots[m] &= ~(uint64_t(1) << (i & 63));
+    }
+
+private:
+    static bool Passable(const NCArete& e, float t)
+    {
+        if (!e.actif || !e.sommets[0] || !e.sommets[1]) return false;
+        const NCFacette* f0 = e.facettes[0];
+        const NCFacette* f1 = e.facettes[1];
+        if ((f0 && !f0->actif) || (f1 && !f1->actif) || (f0 && f0 == f1)) return false;
+        const int type = f0 && f1 ? 1 : 2;
+        if (e.type != type || (type != 2 && e.AAnnexes())) return false;
+        return e.Longueur() > t;
+    }
+    std::vector<uint64_t> m_mots;
+};
+
 // The edges a removal attempt around the contour may have changed: every edge ending
 // at a vertex of its loop or at its centre (new and relinked edges all join loop
-// vertices). Those at or below the highest index visited are kept for another look. The
-// set takes an edge met in several cells once, so the cells are walked without a list.
-void NoteTouchees(NCContour& contour, EnsembleNumeros& aRevoir, int passe)
+// vertices). Those at or below the highest index visited are kept for another look, those
+// beyond lose their pass. The set takes an edge met in several cells once, so the cells are
+// walked without a list.
+void NoteTouchees(NCContour& contour, EnsembleNumeros& aRevoir, Passables& passables, int passe)
 {
     struct Note {
         EnsembleNumeros& aRevoir;
+        Passables& passables;
         int passe;
-    } note{aRevoir, passe};
+    } note{aRevoir, passables, passe};
     auto noteArete = [](void* contexte, NCArete* a) {
         Note& n = *static_cast<Note*>(contexte);
-        if (a->actif && a->numero <= n.passe) n.aRevoir.Insere(a->numero);
+        if (!a->actif) return;
+        if (a->numero <= n.passe)
+            n.aRevoir.Insere(a->numero);
+        else
+            n.passables.Retire(a->numero);
     };
     auto noteSommet = [&](const NCSommet* s) {
         if (s && s->actif) s->VisiteAretes(noteArete, &note);
@@ -47,7 +106,8 @@ int NCPolyedre::ContracteAretes(float t)
     // The stars of an edge's two ends: the flatter one is the one removed.
     NCContour etoiles[2];
     progression.DebutEtape(int(tabAretes->GetNombre()), 10);
-    for (UINT i = 0; i < tabAretes->GetNombre(); ++i) tabAretes->GetElements()[i].marque = 0;
+    Passables passables(tabAretes->GetElements(), tabAretes->GetNombre(), t,
+                        journalBords && !journalSuspendu && !journalBords->complet);
     int retires = 0;
     int passe = -1;
     constexpr UINT Avance = 16;
@@ -65,6 +125,10 @@ int NCPolyedre::ContracteAretes(float t)
         grille.LimiteIndex(OctetsIndex);
         if (d > passe) {
             passe = d;
+            if (passables.Contient(d) && tabAretes->GetElements()[d].actif) {
+                progression.Element(d);
+                continue;
+            }
             // The retyping and the length below read an edge's facets and ends, scattered over
             // memory: those of an edge further on are asked for meanwhile, as the scan goes
             // forward (a hint: nothing changes).
@@ -112,7 +176,7 @@ int NCPolyedre::ContracteAretes(float t)
         NCContour& contour = etoiles[k];
         contour.NormaleDesFacettes();
         const bool retire = contour.SupprimeCentre(*this, 1e-5f, true, false);
-        NoteTouchees(contour, aRevoir, passe);
+        NoteTouchees(contour, aRevoir, passables, passe);
         if (!retire) continue;
         ++retires;
         const int reprise = contour.NumeroMinAretes() - 1;

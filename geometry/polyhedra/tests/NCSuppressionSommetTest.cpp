@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "geometry/polyhedra/NCContour.h"
@@ -199,12 +200,14 @@ int ContractionParBalayage(NCPolyedre& poly, float t)
 
 // A sphere of radius 10 whose latitude rings come in pairs 0.01 apart: thin bands of
 // short meridian edges all round, so removals keep reusing early slots and stepping back.
-Essai::Maillage* BandesFines(Essai::Maillage& m)
+// With a last paired ring, the rings past it are evenly spaced: edges that no removal touches.
+Essai::Maillage* BandesFines(Essai::Maillage& m, int dernierPaire = 14)
 {
     constexpr int n = 16, b = 14;
     std::vector<NCVecteur3D> p;
     std::vector<std::array<int, 3>> t;
     auto anneau = [&](int i) {
+        if (i > dernierPaire) return 3.14159265 * double(i) / b;
         return i == 0 ? 0.0 : i == b ? 3.14159265 : 3.14159265 * double((i + 1) / 2 * 2) / b - ((i % 2) ? 0.001 : 0.0);
     };
     p.push_back(NCVecteur3D(0, 0, 10));
@@ -241,16 +244,42 @@ std::vector<float> Coins(const NCPolyedre& poly)
     return c;
 }
 
+// Every edge's activity and type.
+std::vector<int> Types(const NCPolyedre& poly)
+{
+    std::vector<int> t;
+    for (UINT i = 0; i < poly.tabAretes->GetNombre(); ++i) {
+        const NCArete& a = poly.tabAretes->GetElements()[i];
+        t.push_back(a.actif ? int(a.type) : -1);
+    }
+    return t;
+}
+
+// The contraction passes over long edges it has not reached where retyping them would change
+// nothing; with the types left stale (as a caller that changed the mesh without a border count
+// leaves them) every edge must still be retyped as the scan reaches it, touched or not.
 TEST(NCContraction, StepsBackLikeAPlainScanOfTheTable)
 {
-    Maillage rapide, reference;
-    BandesFines(rapide);
-    BandesFines(reference);
-    const int retires = rapide.poly.ContracteAretes(0.02f);
-    EXPECT_GT(retires, 50);
-    EXPECT_EQ(retires, ContractionParBalayage(reference.poly, 0.02f));
-    EXPECT_EQ(Coins(rapide.poly), Coins(reference.poly));
-    EXPECT_TRUE(Essai::LiensCoherents(rapide.poly));
+    const struct {
+        int dernierPaire;
+        bool typesPerimes;
+        int retiresMin;
+    } cas[] = {{14, false, 50}, {14, true, 50}, {5, false, 10}, {5, true, 10}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::to_string(c.dernierPaire) + (c.typesPerimes ? " stale types" : " types up to date"));
+        Maillage rapide, reference;
+        BandesFines(rapide, c.dernierPaire);
+        BandesFines(reference, c.dernierPaire);
+        if (c.typesPerimes)
+            for (Maillage* m : {&rapide, &reference})
+                for (UINT i = 0; i < m->poly.tabAretes->GetNombre(); ++i) m->poly.tabAretes->GetElements()[i].type = 0;
+        const int retires = rapide.poly.ContracteAretes(0.02f);
+        EXPECT_GT(retires, c.retiresMin);
+        EXPECT_EQ(retires, ContractionParBalayage(reference.poly, 0.02f));
+        EXPECT_EQ(Coins(rapide.poly), Coins(reference.poly));
+        EXPECT_EQ(Types(rapide.poly), Types(reference.poly));
+        EXPECT_TRUE(Essai::LiensCoherents(rapide.poly));
+    }
 }
 
 TEST(NCContraction, MeshWithoutShortEdgesIsUnchanged)
