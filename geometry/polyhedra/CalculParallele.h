@@ -21,6 +21,20 @@ constexpr int FilsCalculLarge = 12;
 int NombreFilsCalcul();
 int NombreFilsCalculLarge();
 
+// Runs tache(contexte, k) for each k of [0, n) on n threads kept from one call to the next, the
+// calling thread waiting: starting and joining a thread costs tens of microseconds, and a mesh
+// repair makes more than a thousand calls of the helpers below. False, with nothing run, when
+// the kept threads are lent to another call (another thread's, or one made from inside a part)
+// or cannot be had; the helpers then start threads of their own.
+bool SurFilsGardes(int n, void (*tache)(void*, int), void* contexte);
+
+template <class F>
+bool SurFilsGardes(int n, F& f)
+{
+    return SurFilsGardes(
+        n, [](void* c, int k) { (*static_cast<F*>(c))(k); }, &f);
+}
+
 // Calls f(debut, fin) on consecutive ranges covering [0, n), on at most filsMax threads; below
 // some tens of thousands of items, once on the calling thread, where starting threads would
 // cost more than it gains.
@@ -39,6 +53,11 @@ void PourTranches(UINT n, F f, int filsMax = NombreFilsCalcul())
     // through f's references, and those cache lines went back and forth (the normals' corner walk
     // ran slower on four threads than on one). The ranges whose thread could not start run on
     // the calling thread.
+    auto tranche = [&](int k) {
+        const UINT debut = UINT(k) * pas, fin = std::min(n, debut + pas);
+        if (debut < fin) f(debut, fin);
+    };
+    if (SurFilsGardes(fils, tranche)) return;
     std::vector<std::thread> travail;
     int lances = 0;
     try {
@@ -91,6 +110,8 @@ void PourMorceaux(UINT n, UINT morceau, F f, int filsMax = NombreFilsCalculLarge
         }
     };
     // As in PourTranches, the calling thread only waits; if no thread starts, it works alone.
+    auto part = [&](int) { travaille(); };
+    if (SurFilsGardes(fils, part)) return;
     std::vector<std::thread> travail;
     try {
         travail.reserve(size_t(fils));
@@ -123,6 +144,7 @@ void PourParts(int n, F f)
         return;
     }
     // As in PourTranches, the calling thread only waits.
+    if (n > 1 && SurFilsGardes(n, f)) return;
     std::vector<std::thread> travail;
     int lances = 0;
     try {

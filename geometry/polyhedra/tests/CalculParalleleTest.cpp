@@ -90,5 +90,59 @@ TEST(CalculParallele, PiecesCoverEveryIndexOnceOnFewThreads)
     }
 }
 
+// The kept threads run each rank of a call once, none on the calling thread, and the same
+// threads serve the next call; while they are lent, a call made from inside a part is refused
+// (nothing run) and the helpers start threads of their own for it. Calls from several threads at
+// once each cover their indices once.
+TEST(CalculParallele, KeptThreadsServeSuccessiveCallsAndNestedOnesStartTheirOwn)
+{
+    std::vector<std::thread::id> premiers(4), seconds(4);
+    std::atomic<int> refusees{0}, imbriquees{0};
+    auto note = [&](std::vector<std::thread::id>& fils) {
+        auto part = [&](int k) {
+            fils[size_t(k)] = std::this_thread::get_id();
+            auto rien = [&](int) { ++imbriquees; };
+            if (!SurFilsGardes(2, rien)) ++refusees;
+        };
+        return SurFilsGardes(4, part);
+    };
+    ASSERT_TRUE(note(premiers));
+    ASSERT_TRUE(note(seconds));
+    EXPECT_EQ(seconds, premiers);
+    EXPECT_EQ(std::find(premiers.begin(), premiers.end(), std::this_thread::get_id()), premiers.end());
+    std::vector<std::thread::id> distincts = premiers;
+    std::sort(distincts.begin(), distincts.end());
+    EXPECT_EQ(std::unique(distincts.begin(), distincts.end()), distincts.end());
+    EXPECT_EQ(refusees, 8);
+    EXPECT_EQ(imbriquees, 0);
+
+    constexpr UINT n = 100000;
+    std::vector<std::atomic<int>> vues(4 * n);
+    PourParts(4, [&](int k) {
+        PourTranches(
+            n,
+            [&](UINT debut, UINT fin) {
+                for (UINT i = debut; i < fin; ++i) ++vues[size_t(k) * n + i];
+            },
+            4);
+    });
+    EXPECT_TRUE(std::all_of(vues.begin(), vues.end(), [](const std::atomic<int>& v) { return v == 1; }));
+
+    std::vector<std::atomic<int>> comptes(3 * n);
+    std::vector<std::thread> appelants;
+    for (int a = 0; a < 3; ++a)
+        appelants.emplace_back([&, a] {
+            for (int tour = 0; tour < 20; ++tour)
+                PourMorceaux(
+                    n, 4096,
+                    [&](UINT debut, UINT fin) {
+                        for (UINT i = debut; i < fin; ++i) ++comptes[size_t(a) * n + i];
+                    },
+                    4);
+        });
+    for (std::thread& t : appelants) t.join();
+    EXPECT_TRUE(std::all_of(comptes.begin(), comptes.end(), [](const std::atomic<int>& v) { return v == 20; }));
+}
+
 } // namespace
 } // namespace NCPolyTool
