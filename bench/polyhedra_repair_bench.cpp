@@ -2,6 +2,7 @@
 // triangle has three vertices of its own, with holes punched in it, handed over as a
 // collision object, repaired with hole filling and written back. Each step is timed on
 // its own and reported as a counter (milliseconds), with the copy in and out.
+#include "geometry/polyhedra/CalculParallele.h"
 #include "geometry/polyhedra/NCPolyedre.h"
 #include "geometry/polyhedra/ReparationMaillage.h"
 #include "geometry/mesh/NCCollisionFixe.h"
@@ -10,6 +11,8 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <atomic>
+#include <cstdint>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -220,5 +223,31 @@ BENCHMARK(ReparationSimpleFaitieres)
     ->Args({100, 100, 1})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+// One call of the repair's parallel helpers on a small job (the sum of 65,536 numbers, in
+// pieces of 4,096 or in one range a thread), as most of the repair's more than a thousand
+// calls are: what a call costs beyond its work (threads lent or started, woken and waited for).
+void AppelParallele(benchmark::State& state)
+{
+    const bool morceaux = state.range(0) != 0;
+    std::vector<uint32_t> valeurs(65536);
+    for (size_t i = 0; i < valeurs.size(); ++i) valeurs[i] = uint32_t(i * 2654435761u);
+    std::atomic<uint64_t> somme{0};
+    auto ajoute = [&](UINT debut, UINT fin) {
+        uint64_t s = 0;
+        for (UINT i = debut; i < fin; ++i) s += valeurs[i];
+        somme.fetch_add(s, std::memory_order_relaxed);
+    };
+    for (auto _ : state) {
+        if (morceaux)
+            NCPolyTool::PourMorceaux(UINT(valeurs.size()), 4096, ajoute);
+        else
+            NCPolyTool::PourTranches(UINT(valeurs.size()), ajoute);
+    }
+    benchmark::DoNotOptimize(somme.load());
+    state.counters["fils"] = morceaux ? NCPolyTool::NombreFilsCalculLarge() : NCPolyTool::NombreFilsCalcul();
+}
+
+BENCHMARK(AppelParallele)->ArgNames({"morceaux"})->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace
