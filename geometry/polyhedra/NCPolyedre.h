@@ -26,7 +26,7 @@ class NCMaillageCol;
 namespace NCPolyTool {
 
 // The facet mesh that bodies are cleaned and repaired in: vertices, edges and facets
-// held by value in three tables and linked by pointers, a grid over them, the state
+// held by value in three tables and linked by 32-bit links (Lien), a grid over them, the state
 // and counters of the repair pipeline and its parameters.
 //
 // A table never reallocates under live entity pointers: once edges exist the tables
