@@ -71,25 +71,32 @@ void Termine(LiKit& kit, LtPrimitive solide, bool module)
     if (module) kit.LiSolidOpsClose();
 }
 
-// The packed colour of a face's material, the object's own for none; neighbouring faces
-// mostly share their material, so the last one's colour is kept.
+// The packed colour of a face's material, the object's own for none. A fill meets few
+// materials, the faces that changed mixing them: the last ones met keep their colours, so that
+// the kit is asked once a material.
 struct CouleursFaces {
     LiKit& kit;
     uint32_t propre;
-    LtMaterial dernier = nullptr;
-    uint32_t couleurDernier = 0;
+    static constexpr int GARDEES = 8;
+    LtMaterial materiaux[GARDEES] = {};
+    uint32_t couleurs[GARDEES] = {};
+    int nombre = 0, suivante = 0;
     uint32_t operator()(LtMaterial materiau)
     {
         if (!materiau) return propre;
-        if (materiau == dernier) return couleurDernier;
+        for (int i = 0; i < nombre; ++i)
+            if (materiaux[i] == materiau) return couleurs[i];
         uint32_t couleur = propre;
         LtDonnee c;
         if (kit.LiShaderGetArg(kit.LiMaterialGetShader(materiau, LI_SHADER_CLASS_COLOUR), "colour", c) == LI_OK &&
             c.type == LI_TYPE_COLOUR)
             couleur = uint32_t(std::lround(c.vecteur[0] * 255)) | (uint32_t(std::lround(c.vecteur[1] * 255)) << 8) |
                       (uint32_t(std::lround(c.vecteur[2] * 255)) << 16);
-        dernier = materiau;
-        couleurDernier = couleur;
+        // Past the room kept, the oldest gives its place.
+        materiaux[suivante] = materiau;
+        couleurs[suivante] = couleur;
+        suivante = (suivante + 1) % GARDEES;
+        nombre = std::max(nombre, suivante == 0 ? GARDEES : suivante);
         return couleur;
     }
 };
@@ -328,17 +335,21 @@ bool NCObjetLw::RemplitChangees(NCCollisionFixe& p, const LtMaillage& m)
         Pose(points[s], s + 1 < V ? _mm_loadu_ps(q) : _mm_setr_ps(q[0], q[1], q[2], 0.0f));
     }
     BoitePoints(m.sommets, V, p, [](int, __m128) {});
-    // The changed faces: corners, the normal of their plane (each corner uses its face's),
-    // colour and cut number.
+    // The changed faces in one pass: corners, the normal of their plane (each corner uses its
+    // face's), colour and cut number.
     // The arrays in locals: the stores may alias their pointers.
     CouleursFaces couleurs{Kit(), GetCouleur(0).GetCouleurBase().GetPacked()};
     const int* faces = m.facesChangees;
     const int* indices = m.indices;
     const float* plans = m.plans;
+    const LtMaterial* materiaux = m.materiaux;
+    const uint32_t* coupes = m.coupes;
     unsigned char* comptes = p.m_pNbSommetsFaces;
     int* coins = p.m_pIndicesSommets;
     int* normalesCoins = p.m_pIndicesNormales;
     NCVecteur3D* normales = p.m_pNormales;
+    uint32_t* teintes = p.m_pCouleursFacettes;
+    uint32_t* valeurs = p.m_pValeursFacettes;
     for (int i = 0; i < m.nbFacesChangees; ++i) {
         const int f = faces[i];
         comptes[f] = 3;
@@ -347,17 +358,9 @@ bool NCObjetLw::RemplitChangees(NCCollisionFixe& p, const LtMaillage& m)
         coins[3 * f + 2] = indices[3 * f + 2];
         normalesCoins[3 * f] = normalesCoins[3 * f + 1] = normalesCoins[3 * f + 2] = f;
         Pose(normales[f], _mm_loadu_ps(&plans[4 * f]));
+        teintes[f] = couleurs(materiaux ? materiaux[f] : nullptr);
+        valeurs[f] = coupes ? coupes[f] : 0u;
     }
-    uint32_t* teintes = p.m_pCouleursFacettes;
-    if (m.materiaux) {
-        const LtMaterial* materiaux = m.materiaux;
-        for (int i = 0; i < m.nbFacesChangees; ++i) teintes[faces[i]] = couleurs(materiaux[faces[i]]);
-    } else {
-        for (int i = 0; i < m.nbFacesChangees; ++i) teintes[faces[i]] = couleurs(nullptr);
-    }
-    uint32_t* valeurs = p.m_pValeursFacettes;
-    const uint32_t* coupes = m.coupes;
-    for (int i = 0; i < m.nbFacesChangees; ++i) valeurs[faces[i]] = coupes ? coupes[faces[i]] : 0u;
     return true;
 }
 

@@ -32,6 +32,8 @@ constexpr double OCTETS_PAR_RAYON = 40.0;
 constexpr double OCTETS_PAR_RAYON_AFFICHE = OCTETS_PAR_RAYON + 4.0 * (33.0 + NCKitDexel::OCTETS_TRIANGLE_LISTE);
 // The share of the budget a new grid's estimate may take.
 constexpr double PART_BUDGET = 0.75;
+// The share of a block's faces past which its whole mesh is sent rather than its changes.
+constexpr double PART_CHANGES_ENVOYEES = 0.4;
 
 double Norme(const double* v) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
 double Scalaire(const double* a, const double* b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
@@ -1179,13 +1181,25 @@ LtStatus NCKitDexel::LiViSolidSetVisibility(LtPrimitive solide, bool visible)
 
 namespace {
 
+// The faces of a range, or those a list names.
+struct FacesSuite {
+    size_t debut;
+    size_t operator()(size_t i) const { return debut + i; }
+};
+struct FacesListe {
+    const int* faces;
+    size_t operator()(size_t i) const { return size_t(faces[i]); }
+};
+
 // Two faces at a time, one a lane (a last odd face in both); each lane works as the scalar
-// code would, so the planes are the same to the bit.
-void PlansFacesSse2(const float* sommets, const int* triangles, size_t debut, size_t fin, float* plans,
+// code would, so the planes are the same to the bit. The faces are face(r) for r from debut
+// below n.
+template <class Faces>
+void PlansFacesSse2(const float* sommets, const int* triangles, Faces face, size_t debut, size_t n, float* plans,
                     double* normales)
 {
-    for (size_t f = debut; f < fin; f += 2) {
-        const size_t g = f + 1 < fin ? f + 1 : f;
+    for (size_t r = debut; r < n; r += 2) {
+        const size_t f = face(r), g = r + 1 < n ? face(r + 1) : f;
         const float* a[2] = {&sommets[3 * size_t(triangles[3 * f])], &sommets[3 * size_t(triangles[3 * g])]};
         const float* b[2] = {&sommets[3 * size_t(triangles[3 * f + 1])], &sommets[3 * size_t(triangles[3 * g + 1])]};
         const float* c[2] = {&sommets[3 * size_t(triangles[3 * f + 2])], &sommets[3 * size_t(triangles[3 * g + 2])]};
@@ -1222,39 +1236,46 @@ void PlansFacesSse2(const float* sommets, const int* triangles, size_t debut, si
         plan[1] = xy[2];
         plan[2] = zd[0];
         plan[3] = zd[2];
-        if (g != f) {
-            plan[4] = xy[1];
-            plan[5] = xy[3];
-            plan[6] = zd[1];
-            plan[7] = zd[3];
+        if (r + 1 < n) {
+            plan = &plans[4 * g];
+            plan[0] = xy[1];
+            plan[1] = xy[3];
+            plan[2] = zd[1];
+            plan[3] = zd[3];
         }
         if (!normales) continue;
-        alignas(16) double n[3][2];
-        for (int i = 0; i < 3; ++i) _mm_store_pd(n[i], w[i]);
-        for (size_t l = 0; l < 2 && f + l < fin; ++l)
-            for (int i = 0; i < 3; ++i) normales[3 * (f + l) + size_t(i)] = n[i][l];
+        alignas(16) double w2[3][2];
+        for (int c = 0; c < 3; ++c) _mm_store_pd(w2[c], w[c]);
+        const size_t faces[2] = {f, g};
+        for (size_t l = 0; l < 2 && r + l < n; ++l)
+            for (int c = 0; c < 3; ++c) normales[3 * faces[l] + size_t(c)] = w2[c][l];
     }
 }
 
 // Four faces at a time in 256-bit lanes, each lane computing what a lane of the two-face code
 // does, with the same operations in the same order (no fused multiply-add): the same bits.
 // The faces left over go through the two-face code.
-__attribute__((target("avx"))) void PlansFacesAvx(const float* sommets, const int* triangles, size_t debut, size_t fin,
+template <class Faces>
+__attribute__((target("avx"))) void PlansFacesAvx(const float* sommets, const int* triangles, Faces face, size_t n,
                                                   float* plans, double* normales)
 {
-    size_t f = debut;
-    for (; f + 4 <= fin; f += 4) {
-        const int* t = &triangles[3 * f];
-        const float* s[4][3];
-        for (int k = 0; k < 4; ++k)
-            for (int c = 0; c < 3; ++c) s[k][c] = &sommets[3 * size_t(t[3 * k + c])];
-        // Coordinate i of corner c of the four faces.
-        auto coin = [&s](int c, int i) { return _mm_setr_ps(s[0][c][i], s[1][c][i], s[2][c][i], s[3][c][i]); };
+    // A corner's three coordinates, loaded without the float after them (past the last vertex).
+    const __m128i xyz = _mm_setr_epi32(-1, -1, -1, 0);
+    size_t r = 0;
+    for (; r + 4 <= n; r += 4) {
+        const size_t f[4] = {face(r), face(r + 1), face(r + 2), face(r + 3)};
+        // Coordinate i of corner c of the four faces: coins[c][i].
+        __m128 coins[3][4];
+        for (size_t c = 0; c < 3; ++c) {
+            __m128* q = coins[c];
+            for (size_t k = 0; k < 4; ++k) q[k] = _mm_maskload_ps(&sommets[3 * size_t(triangles[3 * f[k] + c])], xyz);
+            _MM_TRANSPOSE4_PS(q[0], q[1], q[2], q[3]);
+        }
         __m256d u[3], v[3], p[3];
         for (int i = 0; i < 3; ++i) {
-            const __m128 a = coin(0, i);
-            u[i] = _mm256_cvtps_pd(_mm_sub_ps(coin(1, i), a));
-            v[i] = _mm256_cvtps_pd(_mm_sub_ps(coin(2, i), a));
+            const __m128 a = coins[0][i];
+            u[i] = _mm256_cvtps_pd(_mm_sub_ps(coins[1][i], a));
+            v[i] = _mm256_cvtps_pd(_mm_sub_ps(coins[2][i], a));
             p[i] = _mm256_cvtps_pd(a);
         }
         __m256d w[3] = {_mm256_sub_pd(_mm256_mul_pd(u[1], v[2]), _mm256_mul_pd(u[2], v[1])),
@@ -1262,27 +1283,29 @@ __attribute__((target("avx"))) void PlansFacesAvx(const float* sommets, const in
                         _mm256_sub_pd(_mm256_mul_pd(u[0], v[1]), _mm256_mul_pd(u[1], v[0]))};
         const __m256d norme = _mm256_sqrt_pd(_mm256_add_pd(
             _mm256_add_pd(_mm256_mul_pd(w[0], w[0]), _mm256_mul_pd(w[1], w[1])), _mm256_mul_pd(w[2], w[2])));
+        // (A select by the comparison's mask in plain bitwise operations: the compiler turns
+        // a variable blend on it into branches.)
         const __m256d nul = _mm256_cmp_pd(norme, _mm256_set1_pd(1e-12), _CMP_LT_OS);
-        w[0] = _mm256_blendv_pd(_mm256_div_pd(w[0], norme), w[0], nul);
-        w[1] = _mm256_blendv_pd(_mm256_div_pd(w[1], norme), w[1], nul);
-        w[2] = _mm256_blendv_pd(_mm256_div_pd(w[2], norme), _mm256_set1_pd(1.0), nul);
+        w[0] = _mm256_or_pd(_mm256_and_pd(nul, w[0]), _mm256_andnot_pd(nul, _mm256_div_pd(w[0], norme)));
+        w[1] = _mm256_or_pd(_mm256_and_pd(nul, w[1]), _mm256_andnot_pd(nul, _mm256_div_pd(w[1], norme)));
+        w[2] = _mm256_or_pd(_mm256_and_pd(nul, _mm256_set1_pd(1.0)), _mm256_andnot_pd(nul, _mm256_div_pd(w[2], norme)));
         const __m256d d = _mm256_xor_pd(
             _mm256_set1_pd(-0.0), _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(w[0], p[0]), _mm256_mul_pd(w[1], p[1])),
                                                 _mm256_mul_pd(w[2], p[2])));
         // a, b, c, d of the four faces, turned into one face a row.
         __m128 a = _mm256_cvtpd_ps(w[0]), b = _mm256_cvtpd_ps(w[1]), c = _mm256_cvtpd_ps(w[2]), o = _mm256_cvtpd_ps(d);
         _MM_TRANSPOSE4_PS(a, b, c, o);
-        _mm_storeu_ps(&plans[4 * f], a);
-        _mm_storeu_ps(&plans[4 * f + 4], b);
-        _mm_storeu_ps(&plans[4 * f + 8], c);
-        _mm_storeu_ps(&plans[4 * f + 12], o);
+        _mm_storeu_ps(&plans[4 * f[0]], a);
+        _mm_storeu_ps(&plans[4 * f[1]], b);
+        _mm_storeu_ps(&plans[4 * f[2]], c);
+        _mm_storeu_ps(&plans[4 * f[3]], o);
         if (!normales) continue;
-        alignas(32) double n[3][4];
-        for (int i = 0; i < 3; ++i) _mm256_store_pd(n[i], w[i]);
+        alignas(32) double w4[3][4];
+        for (int k = 0; k < 3; ++k) _mm256_store_pd(w4[k], w[k]);
         for (size_t l = 0; l < 4; ++l)
-            for (int i = 0; i < 3; ++i) normales[3 * (f + l) + size_t(i)] = n[i][l];
+            for (int k = 0; k < 3; ++k) normales[3 * f[l] + size_t(k)] = w4[k][l];
     }
-    PlansFacesSse2(sommets, triangles, f, fin, plans, normales);
+    PlansFacesSse2(sommets, triangles, face, r, n, plans, normales);
 }
 
 // The end of the run of indices equal to the one at debut, sixteen compared at a time.
@@ -1304,10 +1327,22 @@ size_t FinSerie(const uint8_t* indices, size_t debut, size_t n)
 void PlansFacesDexel(const float* sommets, const int* triangles, size_t debut, size_t fin, float* plans,
                      double* normales, bool avx)
 {
+    if (fin <= debut) return;
     if (avx) {
-        PlansFacesAvx(sommets, triangles, debut, fin, plans, normales);
+        PlansFacesAvx(sommets, triangles, FacesSuite{debut}, fin - debut, plans, normales);
     } else {
-        PlansFacesSse2(sommets, triangles, debut, fin, plans, normales);
+        PlansFacesSse2(sommets, triangles, FacesSuite{debut}, 0, fin - debut, plans, normales);
+    }
+}
+
+void PlansFacesListeDexel(const float* sommets, const int* triangles, const int* faces, size_t nombre, float* plans,
+                          double* normales, bool avx)
+{
+    if (nombre == 0) return;
+    if (avx) {
+        PlansFacesAvx(sommets, triangles, FacesListe{faces}, nombre, plans, normales);
+    } else {
+        PlansFacesSse2(sommets, triangles, FacesListe{faces}, 0, nombre, plans, normales);
     }
 }
 
@@ -1330,7 +1365,7 @@ bool NCKitDexel::FacesEnvoyees(const NCPrimitiveDexel* s, const NCMaillageBloc& 
     const float* sommets = m.sommets.data();
     const int* triangles = m.triangles.data();
     // With the changes, only the faces and vertices marked: the list keeps the others. The
-    // marks are read eight at a time, and the changed faces come in runs (a quad's two).
+    // marks are read eight at a time.
     m_nombreFacesChangees = m_nombreSommetsChanges = 0;
     // (The lists are written at their greatest size, then cut to what they hold.)
     const auto marquees = [](const std::vector<uint8_t>& marques, std::vector<int>& out) {
@@ -1348,21 +1383,16 @@ bool NCKitDexel::FacesEnvoyees(const NCPrimitiveDexel* s, const NCMaillageBloc& 
     size_t nombreFaces = 0;
     if (changes) {
         nombreFaces = marquees(m.trianglesChanges, m_facesChangees);
-        m_nombreSommetsChanges = marquees(m.sommetsChanges, m_sommetsChanges);
-        // Past two faces in five, the whole mesh costs less to send than the changes.
-        if (5 * nombreFaces > 2 * n) {
+        // Past that many faces changed, the whole mesh costs less to send than the changes.
+        if (double(nombreFaces) > PART_CHANGES_ENVOYEES * double(n)) {
             changes = false;
-            nombreFaces = m_nombreSommetsChanges = 0;
+            nombreFaces = 0;
+        } else {
+            m_nombreSommetsChanges = marquees(m.sommetsChanges, m_sommetsChanges);
         }
     }
     if (changes) {
-        const int* f = m_facesChangees.data();
-        for (size_t i = 0; i < nombreFaces;) {
-            size_t j = i + 1;
-            while (j < nombreFaces && f[j] == f[j - 1] + 1) ++j;
-            PlansFacesDexel(sommets, triangles, size_t(f[i]), size_t(f[j - 1]) + 1, m_plans.data(), nullptr, m_avx);
-            i = j;
-        }
+        PlansFacesListeDexel(sommets, triangles, m_facesChangees.data(), nombreFaces, m_plans.data(), nullptr, m_avx);
     } else {
         PlansFacesDexel(sommets, triangles, 0, n, m_plans.data(), peints ? m_normalesEnvoyees.data() : nullptr, m_avx);
     }
@@ -1380,14 +1410,12 @@ bool NCKitDexel::FacesEnvoyees(const NCPrimitiveDexel* s, const NCMaillageBloc& 
         m_nombreFacesChangees = nombreFaces;
         const uint8_t* indices = m.materiaux.data();
         const uint8_t* marquesFaces = m.marques.data();
+        const int8_t* bandesFaces = bandes.empty() ? nullptr : bandes.data();
         for (size_t i = 0; i < nombreFaces; ++i) {
-            const int f = m_facesChangees[i];
-            materiaux[f] = materiau(indices[f]);
-            if (marquesFaces[f]) choc(size_t(f));
-        }
-        for (size_t i = 0; !bandes.empty() && i < nombreFaces; ++i) {
             const size_t f = size_t(m_facesChangees[i]);
-            if (bandes[f] >= 0) materiaux[f] = s->bandes[size_t(bandes[f])];
+            materiaux[f] = materiau(indices[f]);
+            if (marquesFaces[f]) choc(f);
+            if (bandesFaces && bandesFaces[f] >= 0) materiaux[f] = s->bandes[size_t(bandesFaces[f])];
         }
         return true;
     }

@@ -25,6 +25,10 @@
 // processor that has them: the same bits.
 void PlansFacesDexel(const float* sommets, const int* triangles, size_t debut, size_t fin, float* plans,
                      double* normales, bool avx);
+// The same for the faces a list names (each written at its own place in plans and normales),
+// four at a time in either lane width whatever their order.
+void PlansFacesListeDexel(const float* sommets, const int* triangles, const int* faces, size_t nombre, float* plans,
+                          double* normales, bool avx);
 // The processor has 256-bit lanes of doubles.
 bool ProcesseurAvx();
 

@@ -384,6 +384,70 @@ TEST(RemplissagePieces, APieceFilledInPlaceHoldsWhatTheGeneralCopyGives)
     GetMWFuncsLib().SetKit(nullptr);
 }
 
+// A piece's faces take each its own material's colour (the object's for none), however many
+// materials the faces mix and in whatever order they come, filled whole or by changes.
+TEST(RemplissagePieces, EachFaceTakesItsMaterialsColourWhateverTheMixOfMaterials)
+{
+    NCKitDexel kit;
+    GetMWFuncsLib().SetKit(&kit);
+    // Eleven materials, more than a fill keeps the colours of at once.
+    std::vector<LtMaterial> materiaux;
+    std::vector<uint32_t> couleurs;
+    for (int k = 0; k < 11; ++k) {
+        const float r = float(k) / 16.0f, v = 1.0f - float(k) / 12.0f, b = float(k % 3) / 2.0f;
+        materiaux.push_back(Materiau(kit, r, v, b));
+        couleurs.push_back(uint32_t(std::lround(r * 255)) | (uint32_t(std::lround(v * 255)) << 8) |
+                           (uint32_t(std::lround(b * 255)) << 16));
+    }
+    NCObjetLw objet;
+    objet.SetCouleur(NCCouleur(0, 128, 255));
+    const uint32_t propre = objet.GetCouleur(0).GetCouleurBase().GetPacked();
+    // Face f of a strip of 60 takes material (f * pas) % 12, the twelfth standing for none.
+    const auto bande = [&](int pas) {
+        MaillageEssai e;
+        for (int f = 0; f < 60; ++f) {
+            const float coins[9] = {float(f), 0, 0, float(f) + 1, 0, 0, float(f), 1, 0};
+            e.sommets.insert(e.sommets.end(), coins, coins + 9);
+            for (int c = 0; c < 3; ++c) e.indices.push_back(3 * f + c);
+            e.plans.insert(e.plans.end(), {0.0f, 0.0f, 1.0f, 0.0f});
+            e.comptes.push_back(3);
+            const int m = (f * pas) % 12;
+            e.materiaux.push_back(m < 11 ? materiaux[size_t(m)] : nullptr);
+            e.coupes.push_back(uint32_t(f));
+        }
+        return e;
+    };
+    const auto verifie = [&](const NCCollisionFixe& piece, int pas, const char* quoi) {
+        ASSERT_EQ(piece.m_nNbFaces, 60) << quoi;
+        for (int f = 0; f < 60; ++f) {
+            const int m = (f * pas) % 12;
+            EXPECT_EQ(piece.m_pCouleursFacettes[f], m < 11 ? couleurs[size_t(m)] : propre) << quoi << ", face " << f;
+        }
+    };
+    NCCollisionFixe* piece = objet.NouvellePiece();
+    ASSERT_TRUE(objet.RemplitPiece(piece, bande(1).Vue()));
+    verifie(*piece, 1, "whole");
+    // Every other face changes material, the others kept.
+    const MaillageEssai suivant = bande(5);
+    std::vector<int> changees, sommets;
+    for (int f = 0; f < 60; ++f)
+        if ((f * 5) % 12 != f % 12) {
+            changees.push_back(f);
+            for (int c = 0; c < 3; ++c) sommets.push_back(3 * f + c);
+        }
+    LtMaillage m = suivant.Vue();
+    m.changes = true;
+    m.nbFacesAvant = 60;
+    m.nbSommetsAvant = 180;
+    m.nbFacesChangees = int(changees.size());
+    m.facesChangees = changees.data();
+    m.nbSommetsChanges = int(sommets.size());
+    m.sommetsChanges = sommets.data();
+    ASSERT_TRUE(objet.RemplitPiece(piece, m));
+    verifie(*piece, 5, "changes");
+    GetMWFuncsLib().SetKit(nullptr);
+}
+
 // A piece filled with a mesh, then with meshes that list the faces and points that changed,
 // larger or smaller, within the arrays it has or past them, and give the planes and materials
 // of those faces alone, holds what the general copy of the new mesh, planes and all, gives a

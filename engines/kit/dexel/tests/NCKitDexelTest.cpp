@@ -470,7 +470,8 @@ TEST(NCKitDexel, MarkedFacesAreSentInTheClashMaterialOfTheirCut)
 // The planes of faces between two points of a mesh, in either lane width, are those of the
 // plain product in double of the edges' differences in single precision, to the bit, normals
 // included; degenerate faces (a corner twice, three corners on a line, a speck) keep their
-// product undivided with 1 in z; the faces outside the range are left as they were.
+// product undivided with 1 in z; the faces outside the range are left as they were. So too for
+// the faces a list names, in any order.
 TEST(NCKitDexel, FacePlanesAreThoseOfTheScalarProductToTheBitInEitherLaneWidth)
 {
     std::mt19937 alea(7);
@@ -533,6 +534,31 @@ TEST(NCKitDexel, FacePlanesAreThoseOfTheScalarProductToTheBitInEitherLaneWidth)
             };
             verifie(plans, attendus, 4);
             verifie(unitaires, normales, 3);
+        }
+        // Faces a list names, in runs, alone and out of order, with tails of each length.
+        const std::vector<std::vector<int>> listes = {
+            {}, {13}, {4, 5, 30}, {0, 1, 2, 3}, {40, 0, 22, 13, 5}, {1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25}};
+        for (const std::vector<int>& liste : listes) {
+            SCOPED_TRACE(::testing::Message() << (avx ? "avx " : "sse2 ") << liste.size() << " listed");
+            std::vector<float> plans(4 * n, std::nanf(""));
+            std::vector<double> unitaires(3 * n, std::nan(""));
+            PlansFacesListeDexel(sommets.data(), triangles.data(), liste.data(), liste.size(), plans.data(),
+                                 unitaires.data(), avx);
+            for (size_t f = 0; f < n; ++f) {
+                const bool nommee = std::find(liste.begin(), liste.end(), int(f)) != liste.end();
+                for (size_t k = 0; k < 4; ++k)
+                    if (nommee)
+                        EXPECT_EQ(std::memcmp(&plans[4 * f + k], &attendus[4 * f + k], sizeof(float)), 0)
+                            << "face " << f;
+                    else
+                        EXPECT_TRUE(std::isnan(plans[4 * f + k])) << "face " << f;
+                for (size_t k = 0; k < 3; ++k)
+                    if (nommee)
+                        EXPECT_EQ(std::memcmp(&unitaires[3 * f + k], &normales[3 * f + k], sizeof(double)), 0)
+                            << "face " << f;
+                    else
+                        EXPECT_TRUE(std::isnan(unitaires[3 * f + k])) << "face " << f;
+            }
         }
     }
 }
