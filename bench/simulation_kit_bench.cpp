@@ -23,12 +23,15 @@
 #include "bench/InstallationBench.h"
 #include "bench/PocheEssai.h"
 #include "bench/Processeur.h"
+#include "core/containers/NCListeTabFixe.h"
 #include "engines/kit/MWFuncsLib.h"
+#include "engines/kit/NCObjetLw.h"
 #include "engines/kit/dexel/NCKitDexel.h"
 #include "engines/kit/dexel/NCSolideDexel.h"
 #include "engines/simulation/NCEtatPas.h"
 #include "engines/simulation/NCIterateurSimuLw.h"
 #include "engines/simulation/NCIterateurSimuZb.h"
+#include "geometry/mesh/NCCollisionFixe.h"
 #include "machine/records/ListeRecords.h"
 #include "plan/elements/NCGammeMachine.h"
 #include "scene/gl/CGL.h"
@@ -105,28 +108,53 @@ struct TempsAffichage {
 };
 
 // With ORVANIX_KIT_EMPREINTE=n, the kit's block meshes of the stock are hashed after each of
-// its first n displays and the hash printed at the end of the run: builds that must mesh alike
-// (threads or not, a change to the meshing) print the same value.
+// its first n displays, and so are the stock objects' pieces (what the views draw and the
+// collision tests read), and both hashes printed at the end of the run: builds that must mesh
+// and send alike (threads or not, a change to the meshing or the sending) print the same
+// values.
 struct Empreinte {
     int reste = 0;
     uint64_t valeur = 1469598103934665603ull;
-    void Mot(uint64_t m)
+    uint64_t pieces = 1469598103934665603ull;
+    static void Mot(uint64_t& h, uint64_t m)
     {
-        valeur = (valeur ^ m) * 0x100000001b3ull;
-        valeur ^= valeur >> 29;
+        h = (h ^ m) * 0x100000001b3ull;
+        h ^= h >> 29;
     }
+    void Mot(uint64_t m) { Mot(valeur, m); }
     // Eight bytes at a time, the last ones padded with zeros, then the count.
-    template <class T>
-    void Ajoute(const std::vector<T>& v)
+    static void Octets(uint64_t& h, const void* donnees, size_t n)
     {
-        const auto* octets = reinterpret_cast<const unsigned char*>(v.data());
-        const size_t n = v.size() * sizeof(T);
+        const auto* octets = static_cast<const unsigned char*>(donnees);
         for (size_t i = 0; i < n; i += 8) {
             uint64_t m = 0;
             std::memcpy(&m, octets + i, std::min<size_t>(8, n - i));
-            Mot(m);
+            Mot(h, m);
         }
-        Mot(n);
+        Mot(h, n);
+    }
+    template <class T>
+    void Ajoute(const std::vector<T>& v)
+    {
+        Octets(valeur, v.data(), v.size() * sizeof(T));
+    }
+    // A piece's faces, their corners, normals, colours and cut numbers, its points (their
+    // coordinates alone) and its box.
+    void AjoutePiece(const NCCollisionFixe& p)
+    {
+        const size_t F = size_t(std::max(0, p.m_nNbFaces)), V = size_t(std::max(0, p.m_nNbPoints));
+        Mot(pieces, F);
+        if (F > 0) {
+            Octets(pieces, p.m_pNbSommetsFaces, F);
+            Octets(pieces, p.m_pIndicesSommets, size_t(p.m_nNbIndicesSommets) * sizeof(int));
+            Octets(pieces, p.m_pIndicesNormales, size_t(p.m_nNbIndicesNormales) * sizeof(int));
+            for (int n = 0; n < p.m_nNbNormales; ++n) Octets(pieces, &p.m_pNormales[n].x, 3 * sizeof(float));
+            Octets(pieces, p.m_pCouleursFacettes, F * sizeof(uint32_t));
+            Octets(pieces, p.m_pValeursFacettes, F * sizeof(uint32_t));
+        }
+        for (size_t s = 0; s < V; ++s) Octets(pieces, &p.m_pPoints[s].x, 3 * sizeof(float));
+        const float boite[6] = {p.m_min.x, p.m_min.y, p.m_min.z, p.m_max.x, p.m_max.y, p.m_max.z};
+        Octets(pieces, boite, sizeof boite);
     }
     void Prend()
     {
@@ -144,6 +172,12 @@ struct Empreinte {
             Ajoute(m.materiaux);
             Ajoute(m.marques);
             Ajoute(m.aretes);
+        }
+        NCListeS<NCObjetLw*>* objets = GetMWFuncsLib().GetListeObjetsLw();
+        for (UINT o = 0; objets && o < objets->GetNombre(); ++o) {
+            NCObjetLw* objet = *objets->Element(o);
+            NCListeTabFixe<NCCollisionFixe>* liste = objet ? objet->GetListeCollisionFixe() : nullptr;
+            for (UINT i = 0; liste && i < liste->GetNombre(); ++i) AjoutePiece(*liste->Element(i));
         }
     }
 };
@@ -171,8 +205,9 @@ void Joue(Moteur& moteur, NCGammeSelection& g, TempsAffichage* temps = nullptr)
         }
     }
     if (displays > 0)
-        std::fprintf(stderr, "block meshes after %d displays: hash %016llx\n", displays - empreinte.reste,
-                     static_cast<unsigned long long>(empreinte.valeur));
+        std::fprintf(stderr, "block meshes after %d displays: hash %016llx, pieces %016llx\n",
+                     displays - empreinte.reste, static_cast<unsigned long long>(empreinte.valeur),
+                     static_cast<unsigned long long>(empreinte.pieces));
 }
 
 // The engine's settings; the display every `blocs` blocks, none for 0.
