@@ -515,6 +515,16 @@ TEST(NCKitDexel, FacePlanesAreThoseOfTheScalarProductToTheBitInEitherLaneWidth)
         const float plan[4] = {float(w[0]), float(w[1]), float(w[2]), float(d)};
         std::copy_n(plan, 4, &attendus[4 * f]);
     }
+    // The values of the faces computed to the bit, the others untouched.
+    auto verifie = [&](const auto& obtenus, const auto& attendus, size_t largeur, auto&& calculee) {
+        for (size_t k = 0; k < largeur * n; ++k) {
+            const size_t f = k / largeur;
+            if (calculee(f))
+                EXPECT_EQ(std::memcmp(&obtenus[k], &attendus[k], sizeof obtenus[k]), 0) << "face " << f;
+            else
+                EXPECT_TRUE(std::isnan(obtenus[k])) << "face " << f;
+        }
+    };
     for (bool avx : {false, true}) {
         if (avx && !ProcesseurAvx()) continue;
         for (auto [debut, fin] : {std::pair<size_t, size_t>{0, n}, {3, n - 2}, {6, 9}, {2, 3}, {7, 7}}) {
@@ -522,18 +532,9 @@ TEST(NCKitDexel, FacePlanesAreThoseOfTheScalarProductToTheBitInEitherLaneWidth)
             std::vector<float> plans(4 * n, std::nanf(""));
             std::vector<double> unitaires(3 * n, std::nan(""));
             PlansFacesDexel(sommets.data(), triangles.data(), debut, fin, plans.data(), unitaires.data(), avx);
-            // The values of the faces in the range to the bit, the others untouched.
-            auto verifie = [&](const auto& obtenus, const auto& attendus, size_t largeur) {
-                for (size_t k = 0; k < largeur * n; ++k) {
-                    const size_t f = k / largeur;
-                    if (f >= debut && f < fin)
-                        EXPECT_EQ(std::memcmp(&obtenus[k], &attendus[k], sizeof obtenus[k]), 0) << "face " << f;
-                    else
-                        EXPECT_TRUE(std::isnan(obtenus[k])) << "face " << f;
-                }
-            };
-            verifie(plans, attendus, 4);
-            verifie(unitaires, normales, 3);
+            const auto dedans = [&](size_t f) { return f >= debut && f < fin; };
+            verifie(plans, attendus, 4, dedans);
+            verifie(unitaires, normales, 3, dedans);
         }
         // Faces a list names, in runs, alone and out of order, with tails of each length.
         const std::vector<std::vector<int>> listes = {
@@ -544,21 +545,9 @@ TEST(NCKitDexel, FacePlanesAreThoseOfTheScalarProductToTheBitInEitherLaneWidth)
             std::vector<double> unitaires(3 * n, std::nan(""));
             PlansFacesListeDexel(sommets.data(), triangles.data(), liste.data(), liste.size(), plans.data(),
                                  unitaires.data(), avx);
-            for (size_t f = 0; f < n; ++f) {
-                const bool nommee = std::find(liste.begin(), liste.end(), int(f)) != liste.end();
-                for (size_t k = 0; k < 4; ++k)
-                    if (nommee)
-                        EXPECT_EQ(std::memcmp(&plans[4 * f + k], &attendus[4 * f + k], sizeof(float)), 0)
-                            << "face " << f;
-                    else
-                        EXPECT_TRUE(std::isnan(plans[4 * f + k])) << "face " << f;
-                for (size_t k = 0; k < 3; ++k)
-                    if (nommee)
-                        EXPECT_EQ(std::memcmp(&unitaires[3 * f + k], &normales[3 * f + k], sizeof(double)), 0)
-                            << "face " << f;
-                    else
-                        EXPECT_TRUE(std::isnan(unitaires[3 * f + k])) << "face " << f;
-            }
+            const auto nommee = [&](size_t f) { return std::find(liste.begin(), liste.end(), int(f)) != liste.end(); };
+            verifie(plans, attendus, 4, nommee);
+            verifie(unitaires, normales, 3, nommee);
         }
     }
 }
