@@ -4,8 +4,9 @@
 // completed and was checked is renamed over the target. A full disk, a failed write, a stop
 // part-way or a crash leaves the target as it was, and a link standing at the target is
 // replaced, never followed, so an output can never land in a file the link points to. A
-// target that is a stream (a pipe, a terminal, a device such as /dev/null) is written straight
-// to: it holds nothing to keep, and a file renamed over it would replace the device.
+// target that is a stream (a pipe, a terminal, a device such as /dev/null; through a link only
+// a pipe, a socket or a terminal) is written straight to: it holds nothing to keep, and a file
+// renamed over it would replace the device.
 #include <cstdio>
 #include <string>
 
