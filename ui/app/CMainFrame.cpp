@@ -17,6 +17,7 @@
 #include "platform/win32/WinFile.h"
 #include "services/filesystem/NCFileSystem.h"
 #include "services/registry/NCRegistre.h"
+#include "services/registry/Avertissements.h"
 #include "ui/programs/NCConsultView.h"
 #include "ui/programs/NCVueProgrammeDocument.h"
 #include "platform/ui/CView.h"
@@ -133,6 +134,7 @@ ON_COMMAND(ID_LUMIERES, OnLumieres)
 ON_UPDATE_COMMAND_UI(ID_LUMIERES, OnUpdateLumieres)
 ON_COMMAND(ID_BATCH_AJOUTER, OnBatchAjouter)
 ON_COMMAND(ID_BATCH_EXECUTER, OnBatchExecuter)
+ON_COMMAND(ID_SIMULATION_DEBUT, OnDebutHorsVue)
 ON_COMMAND(ID_BATCH_GENERAL, OnBatchGeneral)
 ON_COMMAND(ID_BATCH_GAMME, OnBatchGamme)
 ON_COMMAND(ID_EXPORTE_GAMME, OnExporterGamme)
@@ -1448,6 +1450,13 @@ void CMainFrame::OnBatchExecuter()
 
 bool CMainFrame::LanceBatchMaintenant()
 {
+    // Asked again while a run goes on (its messages are let through): refused, by what it is.
+    if (IsModeBatch()) {
+        AfxMessageBox(CatalogueMessages.GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::NOM_EXISTE_DEJA,
+                                                   MsgErreursFenetres::BATCH_EN_COURS),
+                      MB_OK);
+        return false;
+    }
     // A run that has ended goes, as before the next run: the batch runs its plans on their
     // own and reloads the document's plan afterwards. A run under way or paused stays.
     if (IsSimulationTerminee()) ArreteSimulation();
@@ -1470,6 +1479,13 @@ bool CMainFrame::LanceBatchMaintenant()
         document->OnCloseDocument();
     }
     return true;
+}
+
+void CMainFrame::OnDebutHorsVue()
+{
+    COrvanix8App* app = GetApplication();
+    if (auto* document = dynamic_cast<CGammeDoc*>(app ? app->GetPremiereGamme() : nullptr))
+        document->DemandeArretBatch();
 }
 
 void CMainFrame::OnBatchAjouter()

@@ -243,6 +243,8 @@ protected:
     // ID_BATCH_EXECUTER: the batch dialog, then its choice: scheduled, run now on the active plan (a new
     // one when none is open), or the scheduled run cancelled.
     void OnBatchExecuter();
+    // The rewind when no view of the plan routes it: it stops a batch run under way.
+    void OnDebutHorsVue();
     void OnBatchAjouter();
     void OnBatchGeneral();
     void OnBatchGamme();

@@ -634,6 +634,11 @@ void CGammeDoc::OnUpdateProgrammes(CCmdUI* pCmdUI)
 
 void CGammeDoc::OnDebutUsinage()
 {
+    // During a batch run the rewind stops the batch: its plans run on their own threads.
+    if (m_bBatch) {
+        DemandeArretBatch();
+        return;
+    }
     if (IsSceneActiveImage() || IsSimulationEnCours() || m_bChargement) return;
     CWaitCursor attente;
     // A paused run is removed (the plan goes back where it started); after a finished run,

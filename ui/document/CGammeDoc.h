@@ -48,6 +48,9 @@ public:
     bool IsMultiMachine() const override { return m_bMultiMachine; }
     void SetMultiMachine(bool multi) { m_bMultiMachine = multi; }
     bool IsBatch() const { return m_bBatch; }
+    // The rewind during a batch run: the run stops as soon as it can, the plans not run left
+    // in their batch.
+    void DemandeArretBatch() { m_bArretBatch = m_bBatch; }
     // The last reload stopped at an element that did not load.
     bool IsEchecChargement() const { return m_bEchecChargement; }
 
@@ -163,6 +166,7 @@ private:
     bool m_bMultiMachine = false;
     CSceneView* m_pVueZoom = nullptr;
     bool m_bBatch = false;
+    bool m_bArretBatch = false;
     bool m_bEchecChargement = false;
     // Made by New and never written: its path is only the name it was given in the plans folder.
     bool m_bSansFichier = false;

@@ -32,7 +32,10 @@ size_t PlansDesBatchs()
 
 void CGammeDoc::LanceBatch()
 {
+    // One run at a time: a second one would wait for ever for the work folder this one holds.
+    if (m_bBatch) return;
     m_bBatch = true;
+    m_bArretBatch = false;
     // The windows stay as they are: the plan's windows show it again once it is reloaded.
     FermeVuesProgramme();
     NCLanceurBatch::Reglages reglages;
@@ -63,9 +66,12 @@ void CGammeDoc::LanceBatch()
         m_pGamme->LitAffichage();
         MetAJourBarreAffichageSimulation();
     };
+    // The rewind (Simulation > Start) stops the run, the plans not run left in their batch.
+    reglages.interruption = [this] { return m_bArretBatch; };
     NCLanceurBatch lanceur(reglages);
     lanceur.Lance(m_pGamme);
     m_bBatch = false;
+    m_bArretBatch = false;
     progression.Termine();
     // The end, with the plans simulated and those that failed.
     unsigned simules = 0, echecs = 0;
@@ -73,7 +79,9 @@ void CGammeDoc::LanceBatch()
     CString fin;
     fin.Format(
         "%s: %u %s, %u %s",
-        GetMessage(13, MsgJournalBatch::GROUPE, MsgJournalBatch::BATCH_GAMME, MsgJournalBatch::BATCH_TERMINE).c_str(),
+        GetMessage(13, MsgJournalBatch::GROUPE, MsgJournalBatch::BATCH_GAMME,
+                   lanceur.IsInterrompu() ? MsgJournalBatch::BATCH_ARRETE : MsgJournalBatch::BATCH_TERMINE)
+            .c_str(),
         simules,
         GetMessage(13, MsgJournalBatch::GROUPE, MsgJournalBatch::BATCH_GAMME, MsgJournalBatch::BATCH_SIMULES).c_str(),
         echecs,

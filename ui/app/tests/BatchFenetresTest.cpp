@@ -16,6 +16,7 @@
 #include "ui/plan/CGammeViewTree.h"
 #include "ui/plan/CTreeGamme.h"
 #include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -151,6 +152,51 @@ TEST_F(Simulateur, RunNowWaitingForAnotherRunSaysSoOnTheStatusLine)
     EXPECT_EQ(pendant, CString("Waiting: another run holds the work folder ") +
                            m_dossier.Hote("data/users/demo/Travail").c_str());
     EXPECT_TRUE(fs::exists(m_dossier.Hote("data/users/demo/Batch/fraiseuse3.jpg"))) << "the batch did not run";
+}
+
+// A batch of four plans: Run now again while it runs is refused with a box (it waited for
+// ever for the work folder the first run holds, the window frozen), and the toolbar's rewind
+// stops it, the plans not run left in the batch, which runs whole when
+// started again.
+TEST_F(Simulateur, TheRewindStopsARunningBatchAndRunNowIsRefusedWhileItRuns)
+{
+    ASSERT_NO_FATAL_FAILURE(OuvrePlan(1024, 720));
+    const std::vector<std::string> plans{"fraiseuse3", "fraiseuse3_piece", "tour2", "fraiseuse5"};
+    std::string batch = "[[gamme]]\n\n[Version]\n\nVersion ft = 0.2\nVersion = 1.2\n\n";
+    for (const std::string& p : plans) batch += "[element gamme gamme de gamme]\n\nnom = " + p + ".ovn\nm_use = 1\n\n";
+    const std::string fichier = m_dossier.Hote("data/users/demo/Batch/demo-BATCH.ovn");
+    std::ofstream(fichier) << batch;
+    const auto sortie = [&](const std::string& p) {
+        return fs::exists(m_dossier.Hote("data/users/demo/Batch/" + p + ".out"));
+    };
+
+    bool refuse = true, vu = false;
+    auto* minuterie = new QTimer;
+    QObject::connect(minuterie, &QTimer::timeout, [&, minuterie] {
+        if (m_cadre->GetBarreEtat()->GetPaneText(0).Find("Batch run, plan 1:") != 0) return;
+        minuterie->stop();
+        minuterie->deleteLater();
+        vu = true;
+        refuse = !m_cadre->LanceBatchMaintenant();
+        CliqueBouton(IDW_BARRE_SIMULATION, ID_SIMULATION_DEBUT);
+    });
+    minuterie->start(10);
+    EXPECT_TRUE(m_cadre->LanceBatchMaintenant());
+    ASSERT_TRUE(vu) << "the first plan's progress was not seen";
+    EXPECT_TRUE(refuse) << "a second batch ran inside the first";
+    ASSERT_EQ(m_boites.GetBoites().size(), 1u);
+    EXPECT_EQ(m_boites.GetBoites().front().texte.Find("A batch run is under way"), 0)
+        << m_boites.GetBoites().front().texte.c_str();
+    EXPECT_EQ(m_cadre->GetBarreEtat()->GetPaneText(0).Find("Batch run stopped: "), 0)
+        << m_cadre->GetBarreEtat()->GetPaneText(0).c_str();
+    EXPECT_FALSE(sortie("fraiseuse5")) << "the batch ran to its end";
+    EXPECT_TRUE(fs::exists(fichier)) << "the stopped batch was consumed";
+    EXPECT_FALSE(IsModeBatch());
+
+    EXPECT_TRUE(m_cadre->LanceBatchMaintenant());
+    EXPECT_EQ(m_cadre->GetBarreEtat()->GetPaneText(0), CString("Batch run ended: 4 simulated, 0 failed"));
+    for (const std::string& p : plans) EXPECT_TRUE(sortie(p)) << p;
+    EXPECT_FALSE(fs::exists(fichier)) << "the batch run whole was not consumed";
 }
 
 } // namespace

@@ -94,18 +94,6 @@ protected:
     }
     CSceneView& Vue() { return *GetSceneViewActive(); }
     CScene& Scene() { return GetSceneViewActive()->GetScene(); }
-    // A button of a toolbar of the frame clicked with the mouse.
-    void CliqueBouton(UINT barreId, UINT commande)
-    {
-        CToolBar* barre = m_cadre->GetBarreOutils(barreId);
-        ASSERT_NE(barre, nullptr);
-        const int i = barre->CommandToIndex(commande);
-        ASSERT_GE(i, 0);
-        QWidget* bouton = barre->GetBarreQt()->widgetForAction(barre->GetAction(i));
-        ASSERT_NE(bouton, nullptr);
-        QTest::mouseClick(bouton, Qt::LeftButton);
-        Attend(100);
-    }
     // A tool of the measure bar, the bar shown first.
     void CliqueOutilMesure(UINT commande)
     {

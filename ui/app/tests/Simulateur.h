@@ -17,6 +17,7 @@
 #include "plan/current/NCGammeSelection.h"
 #include "plan/elements/NCGammeSimulation.h"
 #include "platform/ui/CDocTemplate.h"
+#include "platform/ui/CToolBar.h"
 #include "platform/ui/SECMultiDocTemplate.h"
 #include "ui/app/CMainFrame.h"
 #include "ui/app/COrvanix8App.h"
@@ -25,6 +26,8 @@
 #include "ui/document/CGammeDoc.h"
 #include "ui/scene/CSceneView.h"
 #include "ui/ressources/IdentifiantsCommandes.h"
+#include <QTest>
+#include <QToolBar>
 
 class Simulateur : public InstallationApplication {
 protected:
@@ -155,6 +158,19 @@ protected:
         ASSERT_TRUE(thread->IsFini());
         ASSERT_NE(thread->GetIterateur(), nullptr);
         EXPECT_TRUE(thread->GetIterateur()->IsFini());
+    }
+
+    // A button of a toolbar of the frame clicked with the mouse.
+    void CliqueBouton(UINT barreId, UINT commande)
+    {
+        CToolBar* barre = m_cadre->GetBarreOutils(barreId);
+        ASSERT_NE(barre, nullptr);
+        const int i = barre->CommandToIndex(commande);
+        ASSERT_GE(i, 0);
+        QWidget* bouton = barre->GetBarreQt()->widgetForAction(barre->GetAction(i));
+        ASSERT_NE(bouton, nullptr);
+        QTest::mouseClick(bouton, Qt::LeftButton);
+        Attend(100);
     }
 
     CString m_ligne;
