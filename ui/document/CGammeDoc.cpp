@@ -658,6 +658,8 @@ void CGammeDoc::OnDebutUsinage()
 
 void CGammeDoc::OnUsinerBrut()
 {
+    // A batch run simulates its plans itself, unattended: none of the plan's runs starts.
+    if (m_bBatch) return;
     // A finished run stays until the next one, which starts from the beginning again.
     if (GetSimulation() && IsSimulationTerminee()) ArreteSimulation();
     LanceSimulation(false);
@@ -665,12 +667,15 @@ void CGammeDoc::OnUsinerBrut()
 
 void CGammeDoc::OnUsinerPasAPas()
 {
+    if (m_bBatch) return;
     if (GetSimulation() && IsSimulationTerminee()) ArreteSimulation();
     LanceSimulation(true);
 }
 
 void CGammeDoc::OnArreterUsinage()
 {
+    // A batch plan's run paused here would stay paused until its time ran out, and fail.
+    if (m_bBatch) return;
     if (GetSceneViewActive() && GetSimulation()) ::DemandePauseSimulation();
 }
 

@@ -1,6 +1,7 @@
 // The user's batch run from the windows (Batch > Run > Run now): the plan document runs it,
 // and while it runs the application says a batch runs, so nothing stops it to ask the user.
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -178,7 +179,7 @@ TEST_F(Simulateur, TheRewindStopsARunningBatchAndRunNowIsRefusedWhileItRuns)
         minuterie->deleteLater();
         vu = true;
         refuse = !m_cadre->LanceBatchMaintenant();
-        CliqueBouton(IDW_BARRE_SIMULATION, ID_SIMULATION_DEBUT);
+        CliqueBoutonBarre(IDW_BARRE_SIMULATION, ID_SIMULATION_DEBUT);
     });
     minuterie->start(10);
     EXPECT_TRUE(m_cadre->LanceBatchMaintenant());
@@ -197,6 +198,35 @@ TEST_F(Simulateur, TheRewindStopsARunningBatchAndRunNowIsRefusedWhileItRuns)
     EXPECT_EQ(m_cadre->GetBarreEtat()->GetPaneText(0), CString("Batch run ended: 4 simulated, 0 failed"));
     for (const std::string& p : plans) EXPECT_TRUE(sortie(p)) << p;
     EXPECT_FALSE(fs::exists(fichier)) << "the batch run whole was not consumed";
+}
+
+// Pause (F9's button) and Machine during a batch run from a scene window: the batch's plans
+// go on unattended to their end (a paused plan stayed so until its ten minutes ran out, and
+// failed).
+TEST_F(Simulateur, PauseAndMachineDuringABatchLeaveItsPlansRunning)
+{
+    ASSERT_NO_FATAL_FAILURE(OuvrePlan(1024, 720));
+    ASSERT_NO_FATAL_FAILURE(OuvreScene());
+    std::ofstream(m_dossier.Hote("data/users/demo/Batch/demo-BATCH.ovn"))
+        << "[[gamme]]\n\n[Version]\n\nVersion ft = 0.2\nVersion = 1.2\n\n"
+           "[element gamme gamme de gamme]\n\nnom = tour2_cycles.ovn\nm_use = 1\n\n"
+           "[element gamme gamme de gamme]\n\nnom = fraiseuse3.ovn\nm_use = 1\n";
+    bool vu = false;
+    auto* minuterie = new QTimer;
+    QObject::connect(minuterie, &QTimer::timeout, [&, minuterie] {
+        if (m_cadre->GetBarreEtat()->GetPaneText(0).Find("Batch run, plan 1:") != 0) return;
+        minuterie->stop();
+        minuterie->deleteLater();
+        vu = true;
+        CliqueBoutonBarre(IDW_BARRE_SIMULATION, ID_SIMULATION_ARRETER);
+        CliqueBoutonBarre(IDW_BARRE_SIMULATION, ID_SIMULATION_USINER);
+    });
+    minuterie->start(10);
+    const auto debut = std::chrono::steady_clock::now();
+    EXPECT_TRUE(m_cadre->LanceBatchMaintenant());
+    ASSERT_TRUE(vu) << "the first plan's progress was not seen";
+    EXPECT_EQ(m_cadre->GetBarreEtat()->GetPaneText(0), CString("Batch run ended: 2 simulated, 0 failed"));
+    EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::minutes(2));
 }
 
 } // namespace

@@ -86,7 +86,7 @@ protected:
     // started with the toolbar's Machine button; the window keeps the run's picture.
     void SimuleZBuffer()
     {
-        CliqueBouton(IDW_BARRE_SIMULATION, ID_SIMULATION_USINER);
+        CliqueBoutonBarre(IDW_BARRE_SIMULATION, ID_SIMULATION_USINER);
         ASSERT_TRUE(AttendQue([] { return GetSimulation() != nullptr; }, 30000)) << "no run";
         ASSERT_TRUE(AttendQue([] { return IsSimulationTerminee(); }, 120000));
         ASSERT_NE(ZBFuncsLib::GetIterateur(), nullptr) << "not a Z-buffer run";
@@ -99,9 +99,9 @@ protected:
     {
         CToolBar* barre = m_cadre->GetBarreOutils(IDW_BARRE_MESURE);
         ASSERT_NE(barre, nullptr);
-        if (!barre->IsWindowVisible()) CliqueBouton(IDW_BARRE_SIMULATION, ID_SIMULATION_MESURE);
+        if (!barre->IsWindowVisible()) CliqueBoutonBarre(IDW_BARRE_SIMULATION, ID_SIMULATION_MESURE);
         ASSERT_TRUE(barre->IsWindowVisible());
-        CliqueBouton(IDW_BARRE_MESURE, commande);
+        CliqueBoutonBarre(IDW_BARRE_MESURE, commande);
     }
 };
 
@@ -210,7 +210,7 @@ TEST_F(ImageZbFenetres, APausedRunRefusesTheBatchSayingHowToFreeIt)
     simulation->SetTypeSimulation(NCGammeSimulation::SIMULATION_ZBUFFER);
     gamme->SetGammeSimulation(simulation);
     // Step by step: the run stops at its first stop, under way.
-    CliqueBouton(IDW_BARRE_SIMULATION, ID_SIMULATION_PAS_A_PAS);
+    CliqueBoutonBarre(IDW_BARRE_SIMULATION, ID_SIMULATION_PAS_A_PAS);
     ASSERT_TRUE(AttendQue([] { return IsSimulationEnPause(); }, 60000));
     EXPECT_FALSE(m_cadre->LanceBatchMaintenant());
     ASSERT_FALSE(m_boites.GetBoites().empty()) << "no refusal";
@@ -225,7 +225,7 @@ TEST_F(ImageZbFenetres, APausedRunRefusesTheBatchSayingHowToFreeIt)
         EXPECT_NE(refus.Find(menu.Left(tab)), -1) << refus.c_str();
         EXPECT_NE(refus.Find(menu.Mid(tab + 1)), -1) << refus.c_str();
     }
-    CliqueBouton(IDW_BARRE_SIMULATION, ID_SIMULATION_DEBUT);
+    CliqueBoutonBarre(IDW_BARRE_SIMULATION, ID_SIMULATION_DEBUT);
     ASSERT_TRUE(AttendQue([] { return GetSimulation() == nullptr; }, 30000)) << "Start left the run";
     const size_t boites = m_boites.GetBoites().size();
     EXPECT_TRUE(m_cadre->LanceBatchMaintenant());

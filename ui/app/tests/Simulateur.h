@@ -161,7 +161,7 @@ protected:
     }
 
     // A button of a toolbar of the frame clicked with the mouse.
-    void CliqueBouton(UINT barreId, UINT commande)
+    void CliqueBoutonBarre(UINT barreId, UINT commande)
     {
         CToolBar* barre = m_cadre->GetBarreOutils(barreId);
         ASSERT_NE(barre, nullptr);
