@@ -676,7 +676,10 @@ BOOL COrvanix8App::OnIdle(LONG lCount)
     // are said once it has ended or paused.
     if (!IsSimulationEnCours() && lCount <= 0) CWinApp::OnIdle(lCount);
     if (!IsSimulationEnCours() && lCount <= 0) DitEchecsEcriture();
-    if (m_nCommandeDDE != DDE_AUCUNE) ExecuteCommandeDDE();
+    // A command that came during the login waits for it: the plan it names is the logged-in
+    // user's.
+    const bool connecte = m_pMainFrame && m_pMainWnd == m_pMainFrame && UtilisateurCourant;
+    if (m_nCommandeDDE != DDE_AUCUNE && connecte) ExecuteCommandeDDE();
     return lCount < 0;
 }
 

@@ -442,6 +442,25 @@ TEST_F(Application, ASecondStartHandsItsPlanToTheRunningSimulatorAndEnds)
     EXPECT_TRUE(TransmetCommandeDDE(nullptr)) << "the new simulator serves the desktop";
 }
 
+// A plan handed over while the login is still asked (a second start beside a first one at its
+// login) waits for the login and opens as the logged-in user's, instead of being refused as
+// outside folders that no user had yet.
+TEST_F(Application, APlanHandedOverDuringTheLoginOpensOnceTheUserHasLoggedIn)
+{
+    Ecrit("data/users/demo/Gammes/essai2.ovn", "plan two");
+    RepondConnexion("", IDOK, [&](CUserDlgLogin&) {
+        CString texte = "OPEN essai2.ovn";
+        EXPECT_TRUE(m_app->OnDDECommand(texte.GetBuffer(0)));
+        m_app->OnIdle(0);
+    });
+    ASSERT_TRUE(Demarre("-u demo"));
+    EXPECT_TRUE(m_boites.GetBoites().empty()) << Boites();
+    m_app->OnIdle(0);
+    EXPECT_EQ(m_app->GetTypeCommandeDDE(), COrvanix8App::DDE_AUCUNE);
+    ASSERT_NE(m_app->Gamme(), nullptr);
+    EXPECT_EQ(m_app->Gamme()->texte, "plan two");
+}
+
 // The frames of the plan on screen with their normal rectangles.
 std::vector<CRect> Cadres(CDocument* gamme)
 {
