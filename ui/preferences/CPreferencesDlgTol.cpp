@@ -1,5 +1,6 @@
 #include "ui/preferences/CPreferencesDlgTol.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "core/files/TexteValeurs.h"
@@ -19,7 +20,8 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// The whole text read as a decimal number in the "C" locale; false for anything else.
+// The whole text read as a decimal number in the "C" locale; false for anything else, and for
+// a figure no float holds ("nan", "inf", past its range), which no bound can hold either.
 bool LitNombre(const CString& texte, float& valeur)
 {
     const char* debut = texte.c_str();
@@ -27,7 +29,7 @@ bool LitNombre(const CString& texte, float& valeur)
     const double v = std::strtod(debut, &fin);
     if (fin == debut) return false;
     while (*fin == ' ' || *fin == '\t') ++fin;
-    if (*fin) return false;
+    if (*fin || !std::isfinite(float(v))) return false;
     valeur = float(v);
     return true;
 }

@@ -556,6 +556,34 @@ TEST_F(PreferencesFeuille, DefaultTolerancesAreEditedInTheGridAndClampedAtOk)
               0);
 }
 
+// A figure no float holds is refused as a word is: "nan" reached the user's preference file,
+// where no bound held it.
+TEST_F(PreferencesFeuille, DefaultTolerancesRefuseFiguresThatAreNoFiniteNumber)
+{
+    NCTolDefautLib& tolerances = *m_preferences.GetTolDefaut();
+    tolerances.SetTolerance(7, 0.5f);
+    const char* const textes[] = {"nan", "inf", "-inf", "1e40", "NAN"};
+    NCScriptBoites boites;
+    Execute([&](CPreferencesDlg& feuille) {
+        auto& page = static_cast<CPreferencesDlgTol&>(Montre(feuille, feuille.GetPageTol()));
+        CGridListCtrl& grille = page.GetGrille();
+        for (const char* texte : textes) {
+            SCOPED_TRACE(texte);
+            SaisitCellule(page, 0, 1, texte);
+            ASSERT_NE(grille.GetEditeur(), nullptr) << "the editor did not open again";
+            SaisitCellule(page, 0, 1, "", VK_ESCAPE);
+            EXPECT_EQ(grille.GetItemText(0, 1), CString("0.5"));
+        }
+    });
+    EXPECT_FLOAT_EQ(tolerances.GetTolerance(7), 0.5f);
+    ASSERT_EQ(boites.GetBoites().size(), std::size(textes));
+    for (const auto& b : boites.GetBoites())
+        EXPECT_EQ(b.texte.Find(GetMessage(2, MsgTolerances::GROUPE, MsgTolerances::FICHIERS_CAO,
+                                          MsgTolerances::TOLERANCE_NOMBRE_DECIMAL)),
+                  0)
+            << b.texte.c_str();
+}
+
 TEST_F(PreferencesFeuille, NoneSwitchesOffEveryFieldBoxButTheCommentsAndLeavesTheOthers)
 {
     NCInfoProgramme& champs = m_preferences.GetInfoProgramme();
