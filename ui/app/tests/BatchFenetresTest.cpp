@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "engines/batch/VerrouTravail.h"
@@ -155,6 +156,19 @@ TEST_F(Simulateur, RunNowWaitingForAnotherRunSaysSoOnTheStatusLine)
     EXPECT_TRUE(fs::exists(m_dossier.Hote("data/users/demo/Batch/fraiseuse3.jpg"))) << "the batch did not run";
 }
 
+// The gesture made once, while the batch runs its first plan (the status line says so).
+void PendantLePremierPlan(CMainFrame& cadre, std::function<void()> geste)
+{
+    auto* minuterie = new QTimer;
+    QObject::connect(minuterie, &QTimer::timeout, [&cadre, geste, minuterie] {
+        if (cadre.GetBarreEtat()->GetPaneText(0).Find("Batch run, plan 1:") != 0) return;
+        minuterie->stop();
+        minuterie->deleteLater();
+        geste();
+    });
+    minuterie->start(10);
+}
+
 // A batch of four plans: Run now again while it runs is refused with a box (it waited for
 // ever for the work folder the first run holds, the window frozen), and the toolbar's rewind
 // stops it, the plans not run left in the batch, which runs whole when
@@ -172,16 +186,11 @@ TEST_F(Simulateur, TheRewindStopsARunningBatchAndRunNowIsRefusedWhileItRuns)
     };
 
     bool refuse = true, vu = false;
-    auto* minuterie = new QTimer;
-    QObject::connect(minuterie, &QTimer::timeout, [&, minuterie] {
-        if (m_cadre->GetBarreEtat()->GetPaneText(0).Find("Batch run, plan 1:") != 0) return;
-        minuterie->stop();
-        minuterie->deleteLater();
+    PendantLePremierPlan(*m_cadre, [&] {
         vu = true;
         refuse = !m_cadre->LanceBatchMaintenant();
         CliqueBoutonBarre(IDW_BARRE_SIMULATION, ID_SIMULATION_DEBUT);
     });
-    minuterie->start(10);
     EXPECT_TRUE(m_cadre->LanceBatchMaintenant());
     ASSERT_TRUE(vu) << "the first plan's progress was not seen";
     EXPECT_TRUE(refuse) << "a second batch ran inside the first";
@@ -212,16 +221,11 @@ TEST_F(Simulateur, PauseAndMachineDuringABatchLeaveItsPlansRunning)
            "[element gamme gamme de gamme]\n\nnom = tour2_cycles.ovn\nm_use = 1\n\n"
            "[element gamme gamme de gamme]\n\nnom = fraiseuse3.ovn\nm_use = 1\n";
     bool vu = false;
-    auto* minuterie = new QTimer;
-    QObject::connect(minuterie, &QTimer::timeout, [&, minuterie] {
-        if (m_cadre->GetBarreEtat()->GetPaneText(0).Find("Batch run, plan 1:") != 0) return;
-        minuterie->stop();
-        minuterie->deleteLater();
+    PendantLePremierPlan(*m_cadre, [&] {
         vu = true;
         CliqueBoutonBarre(IDW_BARRE_SIMULATION, ID_SIMULATION_ARRETER);
         CliqueBoutonBarre(IDW_BARRE_SIMULATION, ID_SIMULATION_USINER);
     });
-    minuterie->start(10);
     const auto debut = std::chrono::steady_clock::now();
     EXPECT_TRUE(m_cadre->LanceBatchMaintenant());
     ASSERT_TRUE(vu) << "the first plan's progress was not seen";
