@@ -37,6 +37,12 @@ void MessageMenuChemin(NoyauAncien& k, int cle, const std::string& chemin)
 {
     SignaleMessageFormat(k, 2, "%s %s", TexteMsgMenu(k, cle), chemin.c_str());
 }
+// A sequence number looked for and not found: the message names it, or, when the call gave
+// none (a negative number), the call's block as read.
+void NumeroNonTrouve(NoyauAncien& k, int numero)
+{
+    MessageMenuChemin(k, MNU_NUMERO_NON_TROUVE, numero < 0 ? Dec(k).bloc.ligne : "N" + std::to_string(numero));
+}
 
 bool Niveau(NoyauAncien& k, int niveau)
 {
@@ -458,7 +464,7 @@ int ExtraitSection(NoyauAncien& k, int niveau, int premier, int dernier)
 {
     EtatDecodeur& d = Dec(k);
     if (premier < 0) {
-        MessageMenu(k, MNU_NUMERO_NON_TROUVE);
+        NumeroNonTrouve(k, premier);
         return 0;
     }
     niveau = NiveauRecherche(k, niveau);
@@ -467,7 +473,7 @@ int ExtraitSection(NoyauAncien& k, int niveau, int premier, int dernier)
     const long a = ChercheSequence(k, niveau, premier, 0);
     const long b = ChercheSequence(k, niveau, dernier, 0);
     if (a < 0 || b < 0) {
-        MessageMenu(k, MNU_NUMERO_NON_TROUVE);
+        NumeroNonTrouve(k, a < 0 ? premier : dernier);
         return 0;
     }
     if (b < a) {
@@ -483,14 +489,14 @@ int ExtraitSousProgramme(NoyauAncien& k, int niveau, int numero)
 {
     EtatDecodeur& d = Dec(k);
     if (numero < 0) {
-        MessageMenu(k, MNU_NUMERO_NON_TROUVE);
+        NumeroNonTrouve(k, numero);
         return 0;
     }
     niveau = NiveauRecherche(k, niveau);
     if (!Niveau(k, niveau)) return 0;
     const long a = ChercheSequence(k, niveau, numero, 0);
     if (a < 0) {
-        MessageMenu(k, MNU_NUMERO_NON_TROUVE);
+        NumeroNonTrouve(k, numero);
         return 0;
     }
     NiveauBande& l = d.lec.niveaux[niveau];
@@ -510,7 +516,7 @@ int ExtraitSousProgramme(NoyauAncien& k, int niveau, int numero)
     }
     std::fseek(l.fichier, sauve, SEEK_SET);
     if (fin < 0) {
-        MessageMenu(k, MNU_NUMERO_NON_TROUVE);
+        MessageMenuChemin(k, MNU_NUMERO_NON_TROUVE, "M99");
         return 0;
     }
     const bool immediat = d.bloc.action.action == ACTION_SOUS_PROGRAMME_LOCAL_IMMEDIAT;

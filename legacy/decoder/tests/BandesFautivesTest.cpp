@@ -167,6 +167,28 @@ TEST_F(Fautes, BouclesEtCrochetsQuiNeFermentPas)
     }
 }
 
+// A section call whose target is missing names what it looked for: the missing bound, or the
+// call's block when it gave no number.
+TEST_F(Fautes, UnAppelDeSectionSansCibleLaNomme)
+{
+    Configure("fanuc.cfg");
+    const struct {
+        const char* appel;
+        const char* signale;
+    } cas[] = {
+        {"G65 P9999 A1.", "line 4 Sequence number, label or marker not found: G65 P9999 A1."},
+        {"G65 N10 N20", "line 4 Sequence number, label or marker not found: N20"},
+        {"G65 N30", "line 4 Sequence number, label or marker not found: N30"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.appel);
+        VideTableEnregistrements(k);
+        Verifie(Decode(std::string("%\nO1\nG0 X0. Y0. Z0.\n") + c.appel + "\nG1 X5. F100.\nM30\nN10 G1 Y3.\nM99\n"),
+                {{0, 0, 0}, {5, 0, 0}});
+        EXPECT_TRUE(Signale(c.signale)) << Rapport();
+    }
+}
+
 TEST_F(Fautes, UnBlocSansNumeroEstDesigneParSaLigne)
 {
     Configure("fanuc.cfg");
