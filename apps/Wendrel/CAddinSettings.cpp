@@ -5,6 +5,7 @@
 #include "apps/Wendrel/CFileFinder.h"
 #include "apps/Wendrel/FichiersTexte.h"
 #include "core/files/UtilitairesTexte.h"
+#include "platform/com/RegistreCom.h"
 #include "platform/registry/WinRegistry.h"
 
 namespace {
@@ -43,12 +44,10 @@ CString CAddinSettings::LitValeurRegistre(const char* chemin)
         reste = reste.Mid(p + 1);
     }
     if (ouverte) {
-        char tampon[260];
-        DWORD taille = sizeof tampon, type = 0;
-        if (RegQueryValueEx(cle, reste, nullptr, &type, reinterpret_cast<BYTE*>(tampon), &taille) == ERROR_SUCCESS &&
-            (type == REG_SZ || type == REG_EXPAND_SZ)) {
-            tampon[sizeof tampon - 1] = '\0';
-            valeur = ExpandeVariables(tampon);
+        // Read whole: an installation deeper than 259 characters is still installed.
+        valeur = LitValeurTexte(cle, reste);
+        if (!valeur.IsEmpty()) {
+            valeur = ExpandeVariables(valeur);
             // A reference that ends with a backslash (a drive's root) doubles the one after it.
             const bool reseau = valeur.Left(2) == "\\\\";
             while (valeur.Replace("\\\\", "\\") > 0) {}

@@ -195,9 +195,17 @@ TEST(CAddinSettings, RegistryValuesOfTheSimulatorsInstallation)
     d.Ecrit("HKLM.reg", "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Halvorn\\ORVANIX2000\\2.0]\n"
                         "\"REPUSERS\"=\"%ORVANIX_ESSAI%\\\\users\\\\\"\n\"REPINTERFACES\"=\"C:\\\\bin\\\\\"\n");
     const ReglageEnvironnement essai("ORVANIX_ESSAI", "T:\\orvanix");
+    {
+        CAddinSettings s;
+        EXPECT_EQ(s.GetUsersDirectory(), "T:\\orvanix\\users\\");
+        EXPECT_EQ(s.GetProgramDirectory(), "C:\\bin\\");
+    }
+    // An installation deeper than a Windows path is still one (it read as none once).
+    const std::string profond = "T:\\" + std::string(300, 'p') + "\\users\\";
+    d.Ecrit("HKLM.reg", "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Halvorn\\ORVANIX2000\\2.0]\n\"REPUSERS\"=\"T:\\\\" +
+                            std::string(300, 'p') + "\\\\users\\\\\"\n");
     CAddinSettings s;
-    EXPECT_EQ(s.GetUsersDirectory(), "T:\\orvanix\\users\\");
-    EXPECT_EQ(s.GetProgramDirectory(), "C:\\bin\\");
+    EXPECT_EQ(s.GetUsersDirectory(), CString(profond.c_str()));
 }
 
 TEST(FormateModele, ConversionsMustFitTheArguments)
