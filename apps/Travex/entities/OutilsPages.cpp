@@ -1,5 +1,6 @@
 #include "apps/Travex/entities/OutilsPages.h"
 
+#include <climits>
 #include <cmath>
 
 #include "platform/ui/CDataExchange.h"
@@ -64,6 +65,17 @@ bool LitReelFini(const char* texte, float& valeur)
     lecteur.PasseBlancs();
     if (!lecteur.IsFin()) return false;
     valeur = v;
+    return true;
+}
+
+bool LitEntierFini(const char* texte, int& valeur)
+{
+    NCLecteurNombres lecteur(texte);
+    long v = 0;
+    if (!lecteur.Lit(v) || v < INT_MIN || v > INT_MAX) return false;
+    lecteur.PasseBlancs();
+    if (!lecteur.IsFin()) return false;
+    valeur = int(v);
     return true;
 }
 

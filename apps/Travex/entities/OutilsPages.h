@@ -37,6 +37,10 @@ CString TexteReel(float v);
 // "nan", "inf" or a figure past a float's range, which the machine's file and the simulator
 // would carry on.
 bool LitReelFini(const char* texte, float& valeur);
+// A whole number typed into a cell: the whole text, blanks aside, an integer within an int's
+// range. False, and the value left as it was, for any other text (letters, "12abc", a figure
+// that would wrap round, as "99999999999" turned into 1215752191).
+bool LitEntierFini(const char* texte, int& valeur);
 CString TexteVecteur(const NCVecteur3D& v);
 CString TextePaireVecteurs(const NCVecteur3D& a, const NCVecteur3D& b);
 // "( n, a, b, c, d)".

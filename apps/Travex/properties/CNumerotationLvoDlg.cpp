@@ -1,7 +1,6 @@
 #include "apps/Travex/properties/CNumerotationLvoDlg.h"
 
-#include <cstdlib>
-
+#include "apps/Travex/entities/OutilsPages.h"
 #include "apps/Travex/properties/OutilsProprietes.h"
 #include "apps/Travex/common/NumerosTravex.h"
 #include "core/files/TexteValeurs.h"
@@ -81,7 +80,8 @@ LRESULT CNumerotationLvoDlg::OnCelluleEditee(WPARAM wParam, LPARAM lParam)
     const int ligne = int(wParam);
     if (lParam != 1 || ligne < 0 || UINT(ligne) >= m_lignes.GetNombre()) return 0;
     const CString texte = m_grille.GetItemText(ligne, 1);
-    if (!texte.IsEmpty()) m_lignes.Element(UINT(ligne))->entite->SetNumUlvo(std::atoi(texte));
+    int numero = 0;
+    if (LitEntierFini(texte, numero)) m_lignes.Element(UINT(ligne))->entite->SetNumUlvo(numero);
     Remplit();
     return 0;
 }

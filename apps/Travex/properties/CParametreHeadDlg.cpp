@@ -1,7 +1,6 @@
 #include "apps/Travex/properties/CParametreHeadDlg.h"
 
-#include <cstdlib>
-
+#include "apps/Travex/entities/OutilsPages.h"
 #include "apps/Travex/properties/OutilsProprietes.h"
 #include "apps/Travex/common/NumerosTravex.h"
 #include "core/files/TexteValeurs.h"
@@ -76,7 +75,8 @@ LRESULT CParametreHeadDlg::OnFinEdition(WPARAM wParam, LPARAM lParam)
     const CString texte = m_grille.GetItemText(ligne, colonne);
     if (!texte.IsEmpty()) {
         if (colonne == 2) e->SetSimulation(unsigned(ModeDeTexte(texte)));
-        if (colonne == 1) e->SetNumPot(std::atoi(texte));
+        int pot = 0;
+        if (colonne == 1 && LitEntierFini(texte, pot)) e->SetNumPot(pot);
     }
     Remplit();
     return 0;

@@ -1,13 +1,13 @@
 #include "apps/Travex/properties/CPilotageLvoDlg.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 #include "apps/Travex/common/FonctionsTravex.h"
 #include "apps/Travex/common/DocumentTravex.h"
 #include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/properties/CDialogLogerr.h"
+#include "apps/Travex/entities/OutilsPages.h"
 #include "apps/Travex/properties/OutilsProprietes.h"
 #include "apps/Travex/tree/NCMachineTree.h"
 #include "machine/model/NCMachine.h"
@@ -110,8 +110,10 @@ LRESULT CPilotageLvoDlg::OnCelluleEditee(WPARAM wParam, LPARAM lParam)
     NCMachineEntite* e = m_pMachine->GetCinematique().GetEntiteIndice(UINT(ligne + 1));
     const CString texte = m_grille.GetItemText(ligne, colonne);
     if (!e || texte.IsEmpty()) return 0;
-    if (colonne == 1) e->SetCallMu(unsigned(std::atoi(texte)));
-    if (colonne == 2) e->SetIdTeteMaitre(std::atoi(texte));
+    int v = 0;
+    if (!LitEntierFini(texte, v)) return 0;
+    if (colonne == 1) e->SetCallMu(unsigned(v));
+    if (colonne == 2) e->SetIdTeteMaitre(v);
     return 0;
 }
 

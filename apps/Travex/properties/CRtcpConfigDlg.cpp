@@ -1,7 +1,5 @@
 #include "apps/Travex/properties/CRtcpConfigDlg.h"
 
-#include <cstdlib>
-
 #include "apps/Travex/entities/OutilsPages.h"
 #include "apps/Travex/properties/OutilsProprietes.h"
 #include "apps/Travex/common/NumerosTravex.h"
@@ -159,11 +157,10 @@ LRESULT CRtcpConfigDlg::OnFinEdition(WPARAM wParam, LPARAM lParam)
     NCRtcpConfig* c = m_pListe->GetConfig(ligne);
     const CString texte = c ? m_grille.GetItemText(ligne, colonne) : CString();
     if (c && !texte.IsEmpty()) {
-        char* fin = nullptr;
-        const long v = std::strtol(texte, &fin, 10);
-        const bool lu = fin != texte.c_str();
-        if (colonne == 0 && lu) c->SetCanal(int(v));
-        if (colonne == 1 && lu) c->SetNumUlvo(int(v));
+        int v = 0;
+        const bool lu = LitEntierFini(texte, v);
+        if (colonne == 0 && lu) c->SetCanal(v);
+        if (colonne == 1 && lu) c->SetNumUlvo(v);
         if (colonne >= 2) {
             NCListeTabFixe<CString>& noms = c->GetNomsAxes();
             while (noms.GetNombre() < UINT(colonne - 1)) *noms.AjouteElement() = "-";

@@ -119,6 +119,17 @@ inline bool TapeCellule(CGridListCtrl& grille, int ligne, int colonne, const cha
     return true;
 }
 
+// The same in a list whose cells are edited in place.
+inline bool TapeCellule(NCListCtrl& liste, int ligne, int colonne, const char* texte)
+{
+    liste.EditeCellule(ligne, colonne);
+    CInPlaceEdit* editeur = liste.GetEditeurOuvert();
+    if (!editeur) return false;
+    editeur->SetWindowText(texte);
+    editeur->SendMessage(WM_CHAR, VK_RETURN, 0);
+    return true;
+}
+
 // The entry of that text chosen in the drop-down of a list's cell, then Enter.
 inline bool ChoisitCellule(NCListCtrl& liste, int ligne, int colonne, const char* texte)
 {

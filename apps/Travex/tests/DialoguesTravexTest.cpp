@@ -30,6 +30,7 @@
 #include "apps/Travex/properties/CMachineDlgTemps.h"
 #include "apps/Travex/properties/CMoteurDlg.h"
 #include "apps/Travex/properties/CNumerotationLvoDlg.h"
+#include "apps/Travex/properties/CParametreHeadDlg.h"
 #include "apps/Travex/properties/CPilotageLvoDlg.h"
 #include "apps/Travex/properties/CProprieteMachineDlg.h"
 #include "apps/Travex/properties/CDialogLogerr.h"
@@ -56,7 +57,14 @@ using namespace travex;
 namespace {
 
 // The tabs of the machine's property sheet.
-enum { ONGLET_TEMPS = 1, ONGLET_PILOTAGE = 2, ONGLET_RTCP = 3, ONGLET_MOTEURS = 4, ONGLET_NUMEROTATION = 6 };
+enum {
+    ONGLET_TEMPS = 1,
+    ONGLET_PILOTAGE = 2,
+    ONGLET_RTCP = 3,
+    ONGLET_MOTEURS = 4,
+    ONGLET_TETES = 5,
+    ONGLET_NUMEROTATION = 6
+};
 
 NCMachineEntite* EntiteDe(NCMachine& machine, const char* nom)
 {
@@ -388,6 +396,78 @@ TEST_F(ConstructionTravex, TextsThatAreNoFiniteFiguresLeaveTimesPivotsAndSpecial
     EXPECT_EQ(sauve.find("nan"), std::string::npos);
     EXPECT_EQ(sauve.find("inf"), std::string::npos);
     EXPECT_NE(sauve.find("bloc = 0.250000"), std::string::npos);
+}
+
+// The sheet's whole-number cells (a head's pocket, an axis's controller number and CALL_MU, a
+// master head, an RTCP configuration's channel and number) keep their value for a text that is
+// no whole number: letters or a figure past an int's range, which wrapped round (99999999999
+// became 1215752191 in the machine's file).
+TEST_F(ConstructionTravex, TextsThatAreNoWholeNumbersLeaveTheSheetsNumbersAsTheyWere)
+{
+    ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse5/control.kin")}));
+    NCMachine* machine = m_document->GetMachine();
+    ASSERT_NE(machine, nullptr);
+    ASSERT_NE(Entite("B"), nullptr);
+    const char* const refuses[] = {"99999999999", "-99999999999", "2147483648", "abc", "12abc"};
+    QuandVisible<CProprieteMachineDlg>([&](CProprieteMachineDlg& feuille) {
+        CliqueOngletFeuille(feuille, ONGLET_TETES);
+        NCListCtrl& tetes = feuille.GetPageTetes().GetGrille();
+        ASSERT_GT(tetes.GetItemCount(), 0);
+        ASSERT_TRUE(TapeCellule(tetes, 0, 1, "12"));
+        const CString pot = tetes.GetItemText(0, 1);
+        EXPECT_EQ(pot, CString("12"));
+
+        CliqueOngletFeuille(feuille, ONGLET_MOTEURS);
+        CMoteurDlg& moteurs = feuille.GetPageMoteurs();
+        BasculeCoche(moteurs.GetGrille(), LigneGrille(moteurs.GetGrille(), "B"));
+        CliqueOngletFeuille(feuille, ONGLET_NUMEROTATION);
+        CGridListCtrl& numeros = feuille.GetPageNumerotation().GetGrille();
+        const int b = LigneGrille(numeros, "B");
+        ASSERT_GE(b, 0);
+        ASSERT_TRUE(TapeCellule(numeros, b, 1, "7"));
+
+        CliqueOngletFeuille(feuille, ONGLET_PILOTAGE);
+        CGridListCtrl& pilotage = feuille.GetPagePilotage().GetGrille();
+        int p = -1;
+        for (int i = 0; i < pilotage.GetItemCount(); ++i)
+            if (pilotage.GetItemText(i, 0).Find("B :") == 0) p = i;
+        ASSERT_GE(p, 0);
+        ASSERT_TRUE(TapeCellule(pilotage, p, 1, "3"));
+        ASSERT_TRUE(TapeCellule(pilotage, p, 2, "1"));
+
+        CliqueOngletFeuille(feuille, ONGLET_RTCP);
+        CRtcpConfigDlg& rtcp = feuille.GetPageRtcp();
+        CliqueControle(rtcp, CRtcpConfigDlg::IDC_NOUVEAU);
+        const int configuration = rtcp.GetGrille().GetItemCount() - 1;
+        ASSERT_TRUE(TapeCellule(rtcp.GetGrille(), configuration, 0, "1"));
+        ASSERT_TRUE(TapeCellule(rtcp.GetGrille(), configuration, 1, "4"));
+
+        for (const char* texte : refuses) {
+            SCOPED_TRACE(texte);
+            CliqueOngletFeuille(feuille, ONGLET_TETES);
+            ASSERT_TRUE(TapeCellule(tetes, 0, 1, texte));
+            EXPECT_EQ(tetes.GetItemText(0, 1), pot);
+            CliqueOngletFeuille(feuille, ONGLET_NUMEROTATION);
+            ASSERT_TRUE(TapeCellule(numeros, b, 1, texte));
+            CliqueOngletFeuille(feuille, ONGLET_PILOTAGE);
+            ASSERT_TRUE(TapeCellule(pilotage, p, 1, texte));
+            ASSERT_TRUE(TapeCellule(pilotage, p, 2, texte));
+            CliqueOngletFeuille(feuille, ONGLET_RTCP);
+            ASSERT_TRUE(TapeCellule(rtcp.GetGrille(), configuration, 0, texte));
+            ASSERT_TRUE(TapeCellule(rtcp.GetGrille(), configuration, 1, texte));
+            EXPECT_EQ(Entite("B")->GetNumUlvo(), 7);
+            EXPECT_EQ(Entite("B")->GetCallMu(), 3u);
+            EXPECT_EQ(Entite("B")->GetIdTeteMaitre(), 1);
+            EXPECT_EQ(rtcp.GetListe().GetConfig(configuration)->GetCanal(), 1);
+            EXPECT_EQ(rtcp.GetListe().GetConfig(configuration)->GetNumUlvo(), 4);
+        }
+        Clique(&feuille.GetBoutonOk());
+    });
+    Commande(ID_PROPRIETES_MACHINE);
+    Commande(ID_FILE_SAVE);
+    const std::string sauve = LitFichier(Hote("data/users/demo/Machines/fraiseuse5/control.kin"));
+    EXPECT_NE(sauve.find("num_pot = 12"), std::string::npos);
+    EXPECT_EQ(sauve.find("1215752191"), std::string::npos);
 }
 
 TEST_F(ConstructionTravex, AKinematicsInsertionCopiesTheOtherMachinesChainUnderTheChosenAxis)
