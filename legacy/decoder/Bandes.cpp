@@ -218,26 +218,37 @@ bool FichierBandeLisible(const char* chemin)
     return true;
 }
 
-bool LitLigneBande(FILE* f, std::string& ligne)
+bool LitMorceauBande(FILE* f, std::string& ligne, size_t limite, std::string& fin)
 {
     ligne.clear();
+    fin.clear();
     if (!f) return false;
     int c;
     bool lu = false;
     // A tape's stream is read by one run at a time: its characters without the stream's lock.
-    while ((c = getc_unlocked(f)) != EOF) {
+    while (ligne.size() < limite && (c = getc_unlocked(f)) != EOF) {
         lu = true;
-        if (c == '\n') break;
+        if (c == '\n') {
+            fin = "\n";
+            break;
+        }
         // A line ends at LF, CR LF, or a CR alone (a tape saved with the old Macintosh line
         // ends would otherwise be one block, read as nothing).
         if (c == '\r') {
             const int suivant = getc_unlocked(f);
             if (suivant != '\n' && suivant != EOF) ungetc(suivant, f);
+            fin = suivant == '\n' ? "\r\n" : "\r";
             break;
         }
         ligne += char(c);
     }
     return lu;
+}
+
+bool LitLigneBande(FILE* f, std::string& ligne)
+{
+    std::string fin;
+    return LitMorceauBande(f, ligne, std::string::npos, fin);
 }
 
 // The record table of a run: about a record a byte of the tape (a

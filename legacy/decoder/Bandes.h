@@ -32,6 +32,10 @@ FILE* OuvreFichierBande(const char* chemin);
 bool FichierBandeLisible(const char* chemin);
 // One line of a tape, ended by LF, CR LF or a CR alone; false at its end.
 bool LitLigneBande(FILE* f, std::string& ligne);
+// As LitLigneBande, at most `limite` characters of the line at a time (the rest of a longer
+// line is the next piece); `fin` gets the line end as read ("\n", "\r\n" or "\r"), empty for
+// a piece that was cut or a last line without an end.
+bool LitMorceauBande(FILE* f, std::string& ligne, size_t limite, std::string& fin);
 
 void LibereIndexSequences(NoyauAncien& k, int niveau);
 void AjouteSequence(NoyauAncien& k, int niveau, int numero, long position);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "legacy/decoder/Bandes.h"
 #include "legacy/decoder/BlocDecodeur.h"
 #include "legacy/decoder/CodesDecodeur.h"
 #include "legacy/decoder/EtatDecodeur.h"
@@ -19,6 +20,7 @@
 #include "legacy/kernel/NoyauAncien.h"
 #include "legacy/kernel/ParametresFichiers.h"
 #include "legacy/kernel/ServicesNoyau.h"
+#include "platform/win32/FichierSortie.h"
 #include "platform/win32/OuvreFichier.h"
 #include "platform/win32/WinFile.h"
 
@@ -230,27 +232,30 @@ void DecoupeProgrammes(NoyauAncien& k)
     const EntreeCode mots[2] = {k.decodeur.codes[slots[0]], k.decodeur.codes[slots[1]]};
     const char debut = d.cfg.caractereDebutBande;
     d.lec.bandeCommencee = 0;
-    FILE* sortie = nullptr;
-    std::string ouvert;
-    // A program whose writing failed (a full disk) is said, as a file that cannot be written.
+    // Each program is written beside its file and renamed over it once whole: a write that
+    // fails (a full disk) leaves the file as it was, and is said as a file that cannot be
+    // written.
+    FichierSortie sortie;
     const auto Ferme = [&] {
-        if (!sortie) return;
-        const bool ecrit = !std::ferror(sortie);
-        if ((std::fclose(sortie) != 0) | !ecrit) {
-            NotifieMessage(k, MNU_ECRITURE_IMPOSSIBLE, ouvert.c_str());
-            SignaleMessageFormat(k, 3, "%s %s", TexteMsgMenu(k, MNU_FICHIER_SIGNALE), ouvert.c_str());
+        if (!sortie.IsOuvert()) return;
+        if (!sortie.Termine()) {
+            const CString& ouvert = sortie.GetChemin();
+            NotifieMessage(k, MNU_ECRITURE_IMPOSSIBLE, ouvert);
+            SignaleMessageFormat(k, 3, "%s %s", TexteMsgMenu(k, MNU_FICHIER_SIGNALE), static_cast<const char*>(ouvert));
         }
-        sortie = nullptr;
     };
-    char piece[80];
-    while (std::fgets(piece, sizeof piece, programme)) {
+    // The file is read in pieces of at most 79 characters, each handled as a line, and ended
+    // as the tape reader ends its lines; a piece is written back with its line end as read.
+    std::string piece, finLigne;
+    while (LitMorceauBande(programme, piece, 79, finLigne)) {
+        piece += finLigne;
         std::string copie;
-        for (const char* p = piece; *p; ++p)
-            if (*p != ' ' && *p != '\t' && *p != '\n' && *p != '\r') copie += *p;
+        for (const char c : piece)
+            if (c != ' ' && c != '\t' && c != '\n' && c != '\r') copie += c;
         if (!d.lec.bandeCommencee && debut && (copie.empty() || copie[0] != debut)) continue;
         d.lec.bandeCommencee = 1;
         if (!CommenceParMot(copie, mots[0]) && !CommenceParMot(copie, mots[1])) {
-            if (sortie) std::fputs(piece, sortie);
+            if (sortie.IsOuvert()) sortie.Ecrit(piece.c_str());
             continue;
         }
         Ferme();
@@ -281,17 +286,15 @@ void DecoupeProgrammes(NoyauAncien& k)
         // refused as a file that cannot be written.
         const std::string nom = fichier;
         const bool dedans = nom.find_first_of("/\\:") == std::string::npos && nom != "." && nom != "..";
-        sortie = dedans ? OuvreFichier(cible.c_str(), "w") : nullptr;
-        if (!sortie) {
+        if (!dedans || !sortie.Ouvre(cible.c_str())) {
             NotifieMessage(k, MNU_ECRITURE_IMPOSSIBLE, cible.c_str());
             SignaleMessageFormat(k, 3, "%s %s", TexteMsgMenu(k, MNU_FICHIER_SIGNALE), cible.c_str());
             continue;
         }
-        ouvert = cible;
         SignaleMessageFormat(k, 4, "%s : %s", TexteMsgMenu(k, MNU_PROGRAMME_ECRIT), fichier);
         d.programmesDecoupes.push_back(cible);
-        if (debut && debut != mots[0].lettres[0]) std::fprintf(sortie, "%c\n", debut);
-        std::fputs(piece, sortie);
+        if (debut && debut != mots[0].lettres[0]) sortie.Ecrit((std::string(1, debut) + "\n").c_str());
+        sortie.Ecrit(piece.c_str());
     }
     if (mode == 0) CurseurAttenteFin(k);
     Ferme();

@@ -245,6 +245,8 @@ TEST_F(Dossiers, UnProgrammeQuiNePeutEtreEcritEntierEstSignale)
     // The disk takes a few bytes only (a file size limit, in a process of its own): the first
     // program is written whole, the second not, and that is an error naming its file.
     dossier.Ecrit("bandes/prog.nc", "%1\nN1 X1\n%2\nN1 X2\nN2 X" + std::string(100, '2') + "\n");
+    // The second program's file of an earlier split stays as it was.
+    dossier.Ecrit("memoire/2", "%2\nN1 X0\n");
     const pid_t enfant = fork();
     if (enfant == 0) {
         signal(SIGXFSZ, SIG_IGN);
@@ -262,6 +264,27 @@ TEST_F(Dossiers, UnProgrammeQuiNePeutEtreEcritEntierEstSignale)
     ASSERT_EQ(waitpid(enfant, &statut, 0), enfant);
     EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << statut;
     EXPECT_EQ(dossier.Lit("memoire/1"), "%1\nN1 X1\n");
+    EXPECT_EQ(dossier.Lit("memoire/2"), "%2\nN1 X0\n");
+    EXPECT_EQ(Ecrits(), (std::vector<std::string>{"1", "2"}));
+}
+
+TEST_F(Dossiers, LesFinsDeLigneSontCellesDeLaBande)
+{
+    // A CR alone ends a line as LF and CR LF do; each line is written back with its end as
+    // read (the file is read as text: CR LF comes as LF).
+    const struct {
+        const char* fin;
+        const char* ecrite;
+    } cas[] = {{"\r", "\r"}, {"\r\n", "\n"}, {"\n", "\n"}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::PrintToString(c.fin));
+        for (const std::string& n : Ecrits()) std::filesystem::remove(dossier.Hote("memoire/" + n));
+        const std::string f = c.fin, e = c.ecrite;
+        Decoupe("%1" + f + "N1 X1" + f + "%2" + f + "N1 X2" + f);
+        EXPECT_EQ(Ecrits(), (std::vector<std::string>{"1", "2"}));
+        EXPECT_EQ(dossier.Lit("memoire/1"), "%1" + e + "N1 X1" + e);
+        EXPECT_EQ(dossier.Lit("memoire/2"), "%2" + e + "N1 X2" + e);
+    }
 }
 
 TEST_F(Dossiers, ProgrammesConfirmesUnAUn)
