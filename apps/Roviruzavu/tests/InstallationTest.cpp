@@ -358,7 +358,11 @@ TEST_F(Installation, DescriptorValuesRegistryPathsAndPurgedNames)
     EXPECT_FALSE(m.RegisterModule(Win(racine / "Programmes") + "\\", erreur)) << "no server installed";
     EXPECT_NE(erreur.Find("bin\\Wendrel.dll est absent"), -1) << erreur;
     EXPECT_TRUE(m.GetInstalledServer().IsEmpty());
-    fs::create_directories(racine / "Programmes/Wendrel/bin");
+    // A folder by the server's name (an archive's folder entry) is no server either.
+    fs::create_directories(racine / "Programmes/Wendrel/bin/Wendrel.dll");
+    EXPECT_FALSE(m.RegisterModule(Win(racine / "Programmes") + "\\", erreur)) << "a folder as the server";
+    EXPECT_NE(erreur.Find("bin\\Wendrel.dll est absent"), -1) << erreur;
+    fs::remove(racine / "Programmes/Wendrel/bin/Wendrel.dll");
     std::ofstream(racine / "Programmes/Wendrel/bin/Wendrel.dll") << "x";
     ASSERT_TRUE(m.RegisterModule(Win(racine / "Programmes") + "\\", erreur)) << erreur;
     const CString cle = CString("CLSID\\") + Clsid;
