@@ -1,5 +1,7 @@
 #include "geometry/polyhedra/CalculParallele.h"
 
+#include <unistd.h>
+
 #include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
@@ -31,6 +33,9 @@ public:
     bool Lance(int n, void (*tache)(void*, int), void* contexte)
     {
         if (n < 1 || n > Max) return false;
+        // A child made by fork has none of the threads (and may hold the lock as some thread
+        // held it at the fork): its calls start threads of their own.
+        if (::getpid() != m_processus) return false;
         // Lent to one call at a time.
         if (m_pretee.exchange(true, std::memory_order_acquire)) return false;
         {
@@ -75,6 +80,7 @@ private:
         }
     }
 
+    const pid_t m_processus = ::getpid();
     std::atomic<bool> m_pretee{false};
     std::mutex m_verrou;
     std::condition_variable m_travail, m_fin;

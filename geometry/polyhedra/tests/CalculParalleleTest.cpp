@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -142,6 +144,28 @@ TEST(CalculParallele, KeptThreadsServeSuccessiveCallsAndNestedOnesStartTheirOwn)
         });
     for (std::thread& t : appelants) t.join();
     EXPECT_TRUE(std::all_of(comptes.begin(), comptes.end(), [](const std::atomic<int>& v) { return v == 20; }));
+}
+
+// A child made by fork after the threads were kept has none of them: its calls still run every
+// part (on threads of their own) instead of waiting for ever for threads that are not there.
+TEST(CalculParallele, AChildMadeByForkRunsItsCallsWithoutTheKeptThreads)
+{
+#if defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the thread sanitizer starts no thread after a fork of a process with threads";
+#endif
+    auto rien = [](int) {};
+    ASSERT_TRUE(SurFilsGardes(3, rien));
+    const pid_t enfant = fork();
+    ASSERT_GE(enfant, 0);
+    if (enfant == 0) {
+        alarm(20);
+        std::atomic<int> parts{0};
+        PourParts(3, [&](int) { ++parts; });
+        _exit(parts == 3 && !SurFilsGardes(3, rien) ? 0 : 1);
+    }
+    int statut = 0;
+    ASSERT_EQ(waitpid(enfant, &statut, 0), enfant);
+    EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << "child status " << statut;
 }
 
 } // namespace
