@@ -22,8 +22,9 @@ inline std::atomic<std::uintptr_t> debut{0};
 // Storage of at least octets bytes (0 gives null), aligned to a page, its pages fresh (zero);
 // throws std::bad_alloc when the range is full or cannot be reserved.
 void* Alloue(std::size_t octets);
-// The storage resized to octets bytes, its contents kept up to the smaller size; it grows where
-// it lies when the range after it is free, else its pages are moved (never copied). Null gives
+// The storage resized to octets bytes, its contents kept up to the smaller size; it shrinks
+// where it lies and grows by moving its pages to a free piece of the range (copied only when
+// the move fails). Null gives
 // Alloue(octets), 0 bytes frees it and gives null. Throws std::bad_alloc, the storage untouched.
 void* Realloue(void* stockage, std::size_t octets);
 // Gives the storage's pages back to the system and its addresses to the range (null: nothing).
