@@ -10,8 +10,9 @@
 // --split DIR, the file is instead cut into one file a program, named after the program's
 // number, written into DIR (the splitter's mode question answered: every program).
 // The exit status is 0 when the run reported no error, 1 when the configuration, the tape or
-// the CL file cannot be read or an output cannot be written (or would be written over an input), 2 when the run reported errors or
-// was stopped by the statement or the block limit, and 64 for a wrong command line.
+// the CL file cannot be read or an output cannot be written (or would be written over an input), 2 when the run reported errors,
+// was stopped by the statement or the block limit or wrote no move (an empty tape, one of
+// comments only; no ISO program is then written), and 64 for a wrong command line.
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -196,6 +197,13 @@ std::string SortieSurEntree(const std::string& bande, const std::string& configu
     return std::string();
 }
 
+// The motion records of the run.
+int Mouvements(const NoyauAncien& k)
+{
+    const auto& enr = k.trajet.enregistrements;
+    return int(std::count_if(enr.begin(), enr.end(), [](const EnregistrementTrajet& e) { return e.genre == 2; }));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -327,7 +335,7 @@ int main(int argc, char** argv)
         r.erreurs = c.erreurs;
         r.rapport = c.rapport;
         temps = c.temps;
-        if (!iso.empty()) {
+        if (!iso.empty() && Mouvements(k) > 0) {
             const ResultatCl s = ExecuteClComplet(k, bande, disposition, "", true);
             if (!EcritIso(argv[0], iso, s.iso)) {
                 FermeNoyau(k);
@@ -340,7 +348,7 @@ int main(int argc, char** argv)
     } else {
         std::printf("tape: %s\n", Affiche(bande).c_str());
         r = DecodeBandeComplete(k, bande, limite);
-        if (!iso.empty() && r.ouvert) {
+        if (!iso.empty() && r.ouvert && Mouvements(k) > 0) {
             const ResultatDecodage s = DecodeBandeComplete(k, bande, limite, true);
             if (!EcritIso(argv[0], iso, s.iso)) {
                 FermeNoyau(k);
@@ -392,5 +400,16 @@ int main(int argc, char** argv)
                                           : "");
     FermeNoyau(k);
     if (!ecrits) return 1;
+    // A run that yields nothing has not done what it was asked for.
+    if (mouvements == 0) {
+        const char* quoi = disposition ? "the CL file" : "the tape";
+        if (r.blocs == 0)
+            std::fprintf(stderr, "%s: %s %s holds no %s\n", argv[0], quoi, Affiche(bande).c_str(),
+                         disposition ? "command" : "block");
+        else
+            std::fprintf(stderr, "%s: %s %s yields no move%s\n", argv[0], quoi, Affiche(bande).c_str(),
+                         iso.empty() ? "" : ": no ISO program is written");
+        return 2;
+    }
     return r.erreurs || r.limiteAtteinte ? 2 : 0;
 }

@@ -343,3 +343,33 @@ TEST(DevDecodeur, CheminsAccentues)
     EXPECT_EQ(d.code, 0) << d.sortie;
     EXPECT_EQ(LitFichier(pieces + "/m\xC3\xA9moire/1002"), "%\nO1002\nN1 G0 X2.\nM30\n%\n") << d.sortie;
 }
+
+// A tape or a CL file that yields no move is no success, and no ISO program is written for
+// it; a comment left open at the end of the tape ends with its line, the move before it stands.
+TEST(DevDecodeur, UneBandeSansMouvementNEstPasUnSucces)
+{
+    const struct {
+        const char* nom;
+        const char* contenu;
+        std::vector<std::string> options;
+        int code;
+        const char* dit; // on the error output
+    } cas[] = {
+        {"vide.nc", "", {}, 2, "holds no block"},
+        {"blancs.nc", "\n  \r\n\n", {}, 2, "yields no move"},
+        {"commentaires.nc", "%\n(POCHE)\n(FIN)\n", {}, 2, "yields no move"},
+        {"vide.cl", "", {"--cl", "1"}, 2, "holds no command"},
+        {"ouvert.nc", "G1 X10. F100 (commentaire ouvert", {}, 0, ""},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const DossierTemporaire dossier;
+        dossier.Ecrit(c.nom, c.contenu);
+        std::vector<std::string> arguments = c.options;
+        arguments.insert(arguments.end(), {"--iso", dossier.Hote("sortie.iso"), dossier.Hote(c.nom)});
+        const ResultatProgramme r = Lance(arguments, nullptr, true);
+        EXPECT_EQ(r.code, c.code) << r.sortie;
+        EXPECT_NE(r.sortie.find(c.dit), std::string::npos) << r.sortie;
+        EXPECT_EQ(std::filesystem::exists(dossier.Hote("sortie.iso")), c.code == 0);
+    }
+}
