@@ -14,6 +14,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,28 @@ void SupprimeCle(HKEY racine, const CString& cle)
     RegCloseKey(base);
 }
 
+// The name an entry lands under, as this system's paths are matched: separators as '\',
+// empty and "." components dropped, letters lowered (two names differing only by case are one
+// file to the CAD host).
+std::string CleEntree(const CString& nom)
+{
+    CString n = nom;
+    n.Replace('/', '\\');
+    n.MakeLower();
+    std::string cle;
+    const std::string texte = n.c_str();
+    size_t debut = 0;
+    for (size_t i = 0; i <= texte.size(); ++i) {
+        if (i < texte.size() && texte[i] != '\\') continue;
+        const std::string composant = texte.substr(debut, i - debut);
+        debut = i + 1;
+        if (composant.empty() || composant == ".") continue;
+        if (!cle.empty()) cle += '\\';
+        cle += composant;
+    }
+    return cle;
+}
+
 // Nothing stands at the path, not even a link.
 bool Absent(const fs::path& p)
 {
@@ -403,6 +426,22 @@ bool CModuleInstallation::ExtractModule(const CString& installation, CString& er
     // Every name and the sizes the entries declare are checked before anything is written
     // (an entry never yields more than it declares).
     uint64_t declaree = 0;
+    // Each name an entry lands under, with whether it is a folder and its name in the archive:
+    // two entries landing on one file (the same name, by case or by spelling) would install
+    // the last one instead of what the archive lists, and a file standing where another entry
+    // needs a folder could not be written.
+    struct Place {
+        bool dossier;
+        CString nom;
+    };
+    std::map<std::string, Place> places;
+    const auto Refuse = [&](const CString& nomArchive) {
+        erreur.Format("L'archive contient une entr\xe9"
+                      "e refus\xe9"
+                      "e: \"%s\".",
+                      nomArchive.c_str());
+        return false;
+    };
     for (int i = 0; i < m_archive.GetCount(); ++i) {
         CZipFileHeader e;
         m_archive.GetFileInfo(e, i);
@@ -414,13 +453,24 @@ bool CModuleInstallation::ExtractModule(const CString& installation, CString& er
         for (char& c : relatif)
             if (c == '\\') c = '/';
         if (e.m_bLien || !NomEntreeSur(e.m_szFileName) || !NomEntreeSur(purge) ||
-            !Dedans(hote / Cp1252VersUtf8(relatif), hote)) {
-            erreur.Format("L'archive contient une entr\xe9"
-                          "e refus\xe9"
-                          "e: \"%s\".",
-                          e.m_szFileName.c_str());
+            !Dedans(hote / Cp1252VersUtf8(relatif), hote))
+            return Refuse(e.m_szFileName);
+        const std::string cle = CleEntree(purge);
+        if (cle.empty()) continue;
+        const auto [place, nouvelle] = places.emplace(cle, Place{e.m_bDossier, e.m_szFileName});
+        if (!nouvelle && !(place->second.dossier && e.m_bDossier)) {
+            erreur.Format("L'archive contient deux entr\xe9"
+                          "es du m\xeame nom, \"%s\" et \"%s\": elle est refus\xe9"
+                          "e.",
+                          place->second.nom.c_str(), e.m_szFileName.c_str());
             return false;
         }
+    }
+    for (const auto& [cle, place] : places) {
+        if (place.dossier) continue;
+        const auto dessous = places.lower_bound(cle + '\\');
+        if (dessous != places.end() && dessous->first.compare(0, cle.size() + 1, cle + '\\') == 0)
+            return Refuse(dessous->second.nom);
     }
     std::error_code ec;
     const uint64_t archive = fs::file_size(Hote(m_copie), ec);

@@ -69,7 +69,9 @@ public:
     CString GetModuleFolder(const CString& installation) const;
     // Extracts every entry into the module folder under its purged name, after checking that
     // every name stays inside that folder (an absolute name, one holding "..", one that
-    // resolves elsewhere or a link refuses the whole archive before anything is written), and that the
+    // resolves elsewhere, a link, two entries landing on one name without regard to case, or a
+    // file where another entry needs a folder refuses the whole archive before anything is
+    // written, so what was installed before stays), and that the
     // sizes the entries declare fit the room left (espaceLibre, 0 for the free space of the
     // folder's disk) and stay below a hundred times the archive's size (or 16 MB): a zip bomb
     // is refused before it fills the disk. afficheEntree is told each entry's name before it

@@ -251,7 +251,9 @@ TEST_F(Installation, AHostileArchiveEntryStopsTheStepsBeforeAnythingIsWritten)
           Cas{{{"Mod/Wendrel.dll", "x"}, {"Mod/a/../../../evil.txt", "x"}}}, Cas{{{"/tmp/evil.txt", "x"}}},
           Cas{{{"Mod/Wendrel.dll", "x"}, {"Mod/un dossier au nom assez long/../../../../../evil.txt", "x"}}},
           // A link to a folder outside, then an entry through it.
-          Cas{{{"Mod/Wendrel.dll", "x"}, {"Mod/lien", "../../..", true}, {"Mod/lien/evil.txt", "x"}}}}) {
+          Cas{{{"Mod/Wendrel.dll", "x"}, {"Mod/lien", "../../..", true}, {"Mod/lien/evil.txt", "x"}}},
+          // Two entries of one name, by case: the reason names both.
+          Cas{{{"Mod/Wendrel.dll", "x"}, {"Mod/WENDREL.dll", "y"}}}}) {
         Archive(c.entrees);
         NCScriptBoites boites;
         boites.AjouteReponse(IDYES);
@@ -421,6 +423,60 @@ TEST_F(Installation, AnArchiveDeclaringMoreThanItMayOrThanTheRoomLeftWritesNothi
     }
 }
 
+// Two entries landing on one file (the same name, by case, by spelling or by accented
+// capitals) or a file where another entry needs a folder: the archive is refused before
+// anything is written, and the module installed before stays as it was.
+TEST_F(Installation, EntriesLandingOnOneNameRefuseTheArchiveAndKeepTheInstalledModule)
+{
+    CModuleInstallation m(Dist());
+    ASSERT_TRUE(m.ReadDescriptor());
+    const CString programmes = Win(racine / "Programmes") + "\\";
+    const auto Utf8 = [](const char* nom, const char* contenu) {
+        EntreeEssai e(nom, contenu);
+        e.utf8 = true;
+        return e;
+    };
+    struct Cas {
+        const char* nom;
+        std::vector<EntreeEssai> entrees;
+        bool accepte;
+    };
+    const Cas cas[] = {
+        {"the same name twice", {{"Setup/bin/Wendrel.dll", "neuf"}, {"Setup/bin/Wendrel.dll", "autre"}}, false},
+        {"names differing by case", {{"Setup/bin/Wendrel.dll", "neuf"}, {"Setup/BIN/wendrel.DLL", "autre"}}, false},
+        {"names differing by spelling", {{"Setup/bin/Wendrel.dll", "neuf"}, {"Setup/bin//./Wendrel.dll", "x"}}, false},
+        {"accented capitals",
+         {{"Setup/bin/Wendrel.dll", "neuf"}, Utf8("Setup/donn\xC3\xA9" "es/a.txt", "1"),
+          Utf8("Setup/DONN\xC3\x89" "ES/a.txt", "2")},
+         false},
+        {"a file then a folder of its name", {{"Setup/bin/Wendrel.dll", "neuf"}, {"Setup/bin/Wendrel.dll/", ""}}, false},
+        {"a file where a folder is needed", {{"Setup/bin", "x"}, {"Setup/bin/Wendrel.dll", "neuf"}}, false},
+        {"a folder needed where a file comes", {{"Setup/bin/Wendrel.dll", "neuf"}, {"Setup/Bin", "x"}}, false},
+        {"a folder listed twice", {{"Setup/bin/", ""}, {"Setup/BIN/", ""}, {"Setup/bin/Wendrel.dll", "neuf"}}, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        fs::remove_all(racine / "Programmes/Wendrel");
+        fs::create_directories(racine / "Programmes/Wendrel/bin");
+        std::ofstream(racine / "Programmes/Wendrel/bin/Wendrel.dll") << "ancien";
+        Archive(c.entrees);
+        CString erreur;
+        ASSERT_TRUE(m.PrepareArchive(erreur)) << erreur;
+        m.PurgePath();
+        const bool ok = m.ExtractModule(programmes, erreur, {}, uint64_t(1) << 20);
+        m.CloseArchive();
+        if (c.accepte) {
+            EXPECT_TRUE(ok) << erreur;
+            EXPECT_EQ(Lit(racine / "Programmes/Wendrel/bin/Wendrel.dll"), "neuf");
+            continue;
+        }
+        EXPECT_FALSE(ok);
+        EXPECT_NE(erreur.Find("refus"), -1) << erreur;
+        EXPECT_EQ(Lit(racine / "Programmes/Wendrel/bin/Wendrel.dll"), "ancien");
+        EXPECT_EQ(std::distance(fs::recursive_directory_iterator(racine / "Programmes/Wendrel"), {}), 2);
+    }
+}
+
 // An archive made with its folders' own entries (as zip tools make them) installs as one made
 // without: the entry of the purged top folder is the module folder itself.
 TEST_F(Installation, AnArchiveWithFolderEntriesInstallsLikeOneWithout)
@@ -438,15 +494,27 @@ TEST_F(Installation, AnArchiveWithFolderEntriesInstallsLikeOneWithout)
     EXPECT_TRUE(fs::is_directory(racine / "Programmes/Wendrel/data"));
 }
 
-// An entry that cannot be written (its folder is a file the archive wrote before it) stops the
-// extraction: what it wrote goes, the module folder too when it made it, and what was in the
-// folder before stays.
+// An entry that cannot be extracted (its data damaged in the archive) stops the extraction:
+// what it wrote goes, the module folder too when it made it, and what was in the folder
+// before stays.
 TEST_F(Installation, AnExtractionFailingMidwayRemovesWhatItWroteOnly)
 {
     CModuleInstallation m(Dist());
     ASSERT_TRUE(m.ReadDescriptor());
     const CString programmes = Win(racine / "Programmes") + "\\";
-    Archive({{"Setup/bin/Wendrel.dll", "x"}, {"Setup/data/a.txt", "a"}, {"Setup/data/a.txt/b.txt", "b"}});
+    Archive({{"Setup/bin/Wendrel.dll", "x"}, {"Setup/data/a.txt", "a"}, {"Setup/data/b.txt", std::string(200, 'b')}});
+    {
+        // The last entry's compressed bytes inverted: its inflation or its CRC fails.
+        std::string zip = Lit(racine / "dist/Module/Module.zip");
+        const size_t nom = zip.find("Setup/data/b.txt");
+        ASSERT_NE(nom, std::string::npos);
+        const auto Lit16 = [&](size_t p) { return size_t(uint8_t(zip[p])) | size_t(uint8_t(zip[p + 1])) << 8; };
+        const size_t entete = nom - 30, donnees = nom + Lit16(entete + 26) + Lit16(entete + 28);
+        const size_t taille = Lit16(entete + 18) | Lit16(entete + 20) << 16;
+        ASSERT_GT(taille, 0u);
+        for (size_t i = donnees; i < donnees + taille; ++i) zip[i] = char(~zip[i]);
+        std::ofstream(racine / "dist/Module/Module.zip", std::ios::binary) << zip;
+    }
     for (const bool avant : {false, true}) {
         fs::remove_all(racine / "Programmes/Wendrel");
         if (avant) {
@@ -459,7 +527,7 @@ TEST_F(Installation, AnExtractionFailingMidwayRemovesWhatItWroteOnly)
         m.PurgePath();
         EXPECT_FALSE(m.ExtractModule(programmes, erreur));
         m.CloseArchive();
-        EXPECT_EQ(erreur, "Impossible d'extraire data\\a.txt\\b.txt dans " + programmes +
+        EXPECT_EQ(erreur, "Impossible d'extraire data\\b.txt dans " + programmes +
                               "Wendrel: les fichiers d\xe9j\xe0 extraits sont retir\xe9s.");
         if (!avant) {
             EXPECT_FALSE(fs::exists(racine / "Programmes/Wendrel"));
