@@ -1,6 +1,8 @@
 // AVI files (RIFF): the writer appends the samples of its streams to the 'movi' list and
 // writes the headers' lengths and the 'idx1' index when the film is released; the reader
 // walks the headers and the index, checking every size against the file.
+#include <fcntl.h>
+
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -86,7 +88,7 @@ void Corrige32(NCFichierAvi& a, long position, uint32_t v)
     FILE* f = a.sortie.GetFlux();
     std::vector<BYTE> o;
     Ajoute32(o, v);
-    if (std::fseek(f, position, SEEK_SET) != 0 || std::fwrite(o.data(), 1, 4, f) != 4 ||
+    if (std::fseek(f, a.debut + position, SEEK_SET) != 0 || std::fwrite(o.data(), 1, 4, f) != 4 ||
         std::fseek(f, 0, SEEK_END) != 0)
         a.echec = true;
 }
@@ -429,7 +431,19 @@ HRESULT AVIFileOpen(PAVIFILE* fichier, LPCSTR chemin, UINT mode, void*)
     auto a = std::make_unique<NCFichierAvi>();
     if (mode & OF_CREATE) {
         a->ecriture = true;
-        if (!a->sortie.Ouvre(chemin)) return AVIERR_FILEOPEN;
+        // The user names the film: the standard output or a device is written where it is.
+        if (!a->sortie.OuvreSortie(chemin)) return AVIERR_FILEOPEN;
+        // The headers' lengths are written when the film ends, back from where it starts: an
+        // output that cannot go back (a pipe, a terminal) or that puts every write at its end
+        // would get a damaged film, so it is refused before anything is written.
+        FILE* flux = a->sortie.GetFlux();
+        const long debut = std::ftell(flux);
+        const int etat = ::fcntl(fileno(flux), F_GETFL);
+        if (debut < 0 || etat < 0 || (etat & O_APPEND)) {
+            a->sortie.Abandonne();
+            return AVIERR_FILEOPEN;
+        }
+        a->debut = debut;
         *fichier = a.release();
         return AVIERR_OK;
     }

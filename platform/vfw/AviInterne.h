@@ -39,6 +39,7 @@ struct NCFichierAvi {
     FichierSortie sortie;
     bool enTeteEcrit = false;
     bool echec = false;
+    long debut = 0; // where the film starts in its output (past what a stream held before)
     long positionRiff = 0;
     long positionAvih = 0;
     long positionMovi = 0; // of the 'movi' list's type, the base of the index offsets

@@ -109,7 +109,9 @@ void AVIFileInit();
 void AVIFileExit();
 
 // Opens a film: OF_CREATE (with OF_WRITE) starts a new one that replaces the file when it is
-// released; otherwise the file is read. The handler is ignored.
+// released (the standard output, /dev/fd/N, a device or a link to them is written where it
+// is, from its present place; one that cannot seek or appends every write is refused with
+// AVIERR_FILEOPEN); otherwise the file is read. The handler is ignored.
 HRESULT AVIFileOpen(PAVIFILE* fichier, LPCSTR chemin, UINT mode, void* handler);
 inline HRESULT AVIFileOpenA(PAVIFILE* fichier, LPCSTR chemin, UINT mode, void* handler)
 {

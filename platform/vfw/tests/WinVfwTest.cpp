@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fcntl.h>
 #include <spawn.h>
 #include <string>
@@ -361,6 +362,54 @@ TEST(WinVfwTest, FilmWithoutTextStreamHasNone)
 
 // Damaged films are refused at the opening (or, for a frame's own bytes, when it is decoded)
 // without reading beyond the file.
+// A film named as the standard output (here a file that already holds a line, through a link
+// to /dev/stdout) is written where the output stands, after that line, and the link stays; an
+// output that cannot go back to the headers (a pipe) or appends every write is refused before
+// anything is written.
+TEST(WinVfwTest, FilmToTheStandardOutputIsWrittenWhereItGoes)
+{
+    DossierTemporaire dossier;
+    ASSERT_EQ(symlink("/dev/stdout", dossier.Hote("vers stdout").c_str()), 0);
+    const int fd = open(dossier.Hote("sortie").c_str(), O_CREAT | O_TRUNC | O_RDWR | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(write(fd, "avant\n", 6), 6);
+    std::fflush(stdout);
+    const int garde = dup(1);
+    ASSERT_GE(garde, 0);
+    dup2(fd, 1);
+    EcritFilm(dossier.Hote("vers stdout"), FOURCC_MJPG, 3);
+    std::fflush(stdout);
+    dup2(garde, 1);
+    close(garde);
+    close(fd);
+    EXPECT_TRUE(std::filesystem::is_symlink(dossier.Hote("vers stdout")));
+    const std::string sortie = dossier.Lit("sortie");
+    ASSERT_EQ(sortie.substr(0, 10), "avant\nRIFF");
+    dossier.Ecrit("film.avi", sortie.substr(6));
+    Lecture l;
+    ASSERT_EQ(AVIFileOpen(&l.fichier, dossier.Hote("film.avi").c_str(), OF_READ, nullptr), AVIERR_OK);
+    AVIFILEINFO info{};
+    ASSERT_EQ(AVIFileInfo(l.fichier, &info, sizeof info), AVIERR_OK);
+    EXPECT_EQ(info.dwLength, 3u);
+
+    int tube[2];
+    ASSERT_EQ(pipe2(tube, O_CLOEXEC | O_NONBLOCK), 0);
+    const int ajout = open(dossier.Hote("ajout").c_str(), O_CREAT | O_WRONLY | O_APPEND | O_CLOEXEC, 0600);
+    ASSERT_GE(ajout, 0);
+    for (const int refuse : {tube[1], ajout}) {
+        PAVIFILE f = nullptr;
+        EXPECT_EQ(AVIFileOpen(&f, ("/dev/fd/" + std::to_string(refuse)).c_str(), OF_CREATE | OF_WRITE, nullptr),
+                  AVIERR_FILEOPEN);
+        EXPECT_EQ(f, nullptr);
+    }
+    char octet;
+    EXPECT_EQ(read(tube[0], &octet, 1), -1);
+    EXPECT_EQ(dossier.Lit("ajout"), "");
+    close(ajout);
+    close(tube[0]);
+    close(tube[1]);
+}
+
 TEST(WinVfwTest, DamagedFilmsAreRefused)
 {
     DossierTemporaire dossier;
