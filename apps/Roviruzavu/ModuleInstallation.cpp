@@ -217,25 +217,17 @@ void SupprimeCle(HKEY racine, const CString& cle)
     RegCloseKey(base);
 }
 
-// The name an entry lands under, as this system's paths are matched: separators as '\',
+// The name an entry lands under, as this system's paths are matched: separators as '/',
 // empty and "." components dropped, letters lowered (two names differing only by case are one
 // file to the CAD host).
 std::string CleEntree(const CString& nom)
 {
     CString n = nom;
-    n.Replace('/', '\\');
+    n.Replace('\\', '/');
     n.MakeLower();
-    std::string cle;
-    const std::string texte = n.c_str();
-    size_t debut = 0;
-    for (size_t i = 0; i <= texte.size(); ++i) {
-        if (i < texte.size() && texte[i] != '\\') continue;
-        const std::string composant = texte.substr(debut, i - debut);
-        debut = i + 1;
-        if (composant.empty() || composant == ".") continue;
-        if (!cle.empty()) cle += '\\';
-        cle += composant;
-    }
+    std::string cle = fs::path(n.c_str()).lexically_normal().generic_string();
+    while (!cle.empty() && cle.back() == '/') cle.pop_back();
+    if (cle == ".") cle.clear();
     return cle;
 }
 
@@ -468,8 +460,8 @@ bool CModuleInstallation::ExtractModule(const CString& installation, CString& er
     }
     for (const auto& [cle, place] : places) {
         if (place.dossier) continue;
-        const auto dessous = places.lower_bound(cle + '\\');
-        if (dessous != places.end() && dessous->first.compare(0, cle.size() + 1, cle + '\\') == 0)
+        const auto dessous = places.lower_bound(cle + '/');
+        if (dessous != places.end() && dessous->first.compare(0, cle.size() + 1, cle + '/') == 0)
             return Refuse(dessous->second.nom);
     }
     std::error_code ec;
