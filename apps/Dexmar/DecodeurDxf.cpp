@@ -380,6 +380,12 @@ void DecodeurDxf::EcritFacette(int layer, const float (*coins)[3], int nombre)
     std::memcpy(valeurs, n, sizeof n);
     for (int i = 0; i < nombre; ++i)
         for (int c = 0; c < 3; ++c) valeurs[3 + i * 3 + c] = coins[i][c];
-    const int32_t entete[3] = {kEntFacette, layer, nombre};
-    if (m_sortie.PutInts(entete, 3)) m_sortie.PutFloats(valeurs, 3 + 3 * nombre);
+    // A corner that is not a finite number drops the facet whole (the writer counts it).
+    const int nonEcrites = m_sortie.NonEcrits();
+    {
+        const EcrivainModele::Enregistrement enregistrement(m_sortie, 0);
+        const int32_t entete[3] = {kEntFacette, layer, nombre};
+        if (m_sortie.PutInts(entete, 3)) m_sortie.PutFloats(valeurs, 3 + 3 * nombre);
+    }
+    if (m_sortie.NonEcrits() > nonEcrites) Trace("Facette non ecrite : une coordonnee n'est pas un nombre fini \n");
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <new>
 #include <string>
 
@@ -473,6 +474,12 @@ int DecodeurCadds::DecodePlanes()
             ReadWords(1, &mot);
             ReadReals(12, valeurs);
         }
+        // The plane count stands before the planes, so a plane is never dropped: values that
+        // are not finite numbers are written as those of a plane without values.
+        if (!std::all_of(std::begin(valeurs), std::end(valeurs), [](double v) { return std::isfinite(float(v)); })) {
+            if (trace) std::printf("Quennet:  cpl%d : une valeur non finie, plan ecrit sans valeurs !!!\n", int(i));
+            std::fill(std::begin(valeurs), std::end(valeurs), 0.0);
+        }
         m_ecrivain.WritePlane(plan.nom, valeurs);
     }
     m_ecrivain.Valide();
@@ -484,7 +491,10 @@ void DecodeurCadds::DecodeEntities()
     m_lecteur.SelectTableSet(1);
     for (int n = 1; m_lecteur.NextEntity(n) == 0 && !m_ecrivain.Erreur();) {
         DecodeEntite(n);
+        const int nonEcrits = m_ecrivain.NonEcrits();
         m_ecrivain.Valide();
+        if (trace && m_ecrivain.NonEcrits() > nonEcrits)
+            std::printf("Quennet:  entite %d : une valeur non finie, entite non ecrite !!!\n", n);
     }
 }
 

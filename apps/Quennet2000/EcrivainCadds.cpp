@@ -8,6 +8,12 @@
 
 bool EcrivainCadds::Valide()
 {
+    if (m_nonFini) {
+        // A value that is not a finite number would reach the model: the records go.
+        ++m_nonEcrits;
+        Abandonne();
+        return !m_erreur;
+    }
     if (!m_tampon.empty() && !m_erreur)
         m_erreur = std::fwrite(m_tampon.data(), 1, m_tampon.size(), m_sortie) != m_tampon.size();
     m_tampon.clear();
@@ -18,6 +24,7 @@ void EcrivainCadds::WriteFloats(const double* valeurs, int nombre)
 {
     for (int i = 0; i < nombre; ++i) {
         const float f = float(valeurs[i]);
+        if (!std::isfinite(f)) m_nonFini = true;
         char o[4];
         std::memcpy(o, &f, 4);
         m_tampon.append(o, 4);

@@ -5,7 +5,9 @@
 //
 // Records are gathered and reach the file when the decoder accepts them (Valide), so an
 // entity, a ruled surface with its second curve or a face with its boundary reaches the
-// file whole or not at all. Every write is checked; the first failure is kept.
+// file whole or not at all; records holding a value that is not a finite number (a NaN of
+// the part file, a value beyond a single's range) never reach it. Every write is checked;
+// the first failure is kept.
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -16,11 +18,17 @@ class EcrivainCadds {
 public:
     explicit EcrivainCadds(FILE* sortie) : m_sortie(sortie) {}
 
-    // Writes the records gathered since the last call; false (and kept) when a write fails.
+    // Writes the records gathered since the last call, or drops them (counted in NonEcrits)
+    // when one of their values is not a finite number; false (and kept) when a write fails.
     bool Valide();
     // Drops the records gathered since the last Valide.
-    void Abandonne() { m_tampon.clear(); }
+    void Abandonne()
+    {
+        m_tampon.clear();
+        m_nonFini = false;
+    }
     bool Erreur() const { return m_erreur; }
+    int NonEcrits() const { return m_nonEcrits; }
 
     void WriteFloats(const double* valeurs, int nombre);
     void WriteInts(const int32_t* valeurs, int nombre);
@@ -54,6 +62,8 @@ private:
     FILE* m_sortie;
     std::string m_tampon;
     bool m_erreur = false;
+    bool m_nonFini = false;
+    int m_nonEcrits = 0;
 };
 
 // M v for the rotation of a transform (its rows are the local axes in model coordinates).

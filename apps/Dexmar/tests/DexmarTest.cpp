@@ -305,3 +305,20 @@ TEST(Dexmar, MeshTooLargeForMemoryEndsWithFive)
     EXPECT_EQ(r.code, 5);
     EXPECT_NE(r.sortie.find("Erreur d'allocation memoire des coordonnees de tous les vertex \n"), std::string::npos);
 }
+
+// A face with a corner that is not a finite number ("nan", a value beyond a single's range)
+// is left out; a drawing of only such faces converts nothing and fails.
+TEST(Dexmar, FacesWithCornersThatAreNotFiniteNumbersAreLeftOut)
+{
+    const auto Face = [](const std::string& x) {
+        return "  0\n3DFACE\n 10\n0\n 20\n0\n 30\n0\n 11\n" + x + "\n 21\n0\n 31\n0\n 12\n0\n 22\n1\n 32\n0\n";
+    };
+    Octets e;
+    e.Tete();
+    Facette(e, 0, {0, 0, 1}, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 1, 0}});
+    int code = -1;
+    EXPECT_EQ(Decode(Dxf(Face("nan") + Face("1") + Face("1e300") + Face("inf")), &code), e.o);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(Decode(Dxf(Face("nan") + Face("-1e39")), &code), "");
+    EXPECT_EQ(code, 4);
+}

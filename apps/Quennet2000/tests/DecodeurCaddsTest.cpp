@@ -201,3 +201,30 @@ TEST(DecodeurCadds, UniformSurfacesBuildTheirKnots)
         EXPECT_EQ(DecodeCadds(s.part), e.o) << c.poles;
     }
 }
+
+// Values that are not finite numbers never reach the model: an entity holding one is left
+// out (said with DEBUG), a construction plane keeps its place with the values of a plane
+// without values, and the entities around them are written as they are.
+TEST(DecodeurCadds, ValuesThatAreNotFiniteNumbersNeverReachTheModel)
+{
+    PartCadds p = Part();
+    const double nan = std::nan("");
+    const int plan = p.Ajoute(3, p.Nouveau().Reels(0x13C0, {1, 0, 0, 5, 0, nan, 0, 6, 0, 0, 1, 7}, {0}), 0, 2);
+    auto reference = p.Nouveau();
+    reference.Entiers(0x900, {plan}, {112}).Texte(0x20, std::string("PLAN", 4));
+    p.Ajoute(100, reference, 0, 2);
+    p.Ajoute(2, p.Nouveau().Reels(0x420, {1, nan, 3}));
+    p.Ajoute(3, p.Nouveau().Reels(0x420, {0, 0, 0, 1e300, 2, 3})); // beyond a single's range
+    p.Ajoute(2, p.Nouveau().Reels(0x420, {4, 5, 6}));
+    Octets e = EnteteCadds();
+    e.I(0x80).I(1).I(0x40);
+    e.o.append(std::string("PLAN", 4) + std::string(16, '\0'));
+    e.F({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    e.I(1).I(0).F({4, 5, 6});
+    ResultatProgramme r;
+    EXPECT_EQ(DecodeCadds(p, &r, {"DEBUG"}), e.o);
+    EXPECT_EQ(r.code, 0);
+    EXPECT_NE(r.sortie.find("cpl0 : une valeur non finie, plan ecrit sans valeurs"), std::string::npos) << r.sortie;
+    EXPECT_NE(r.sortie.find("entite 2 : une valeur non finie, entite non ecrite"), std::string::npos) << r.sortie;
+    EXPECT_NE(r.sortie.find("entite 3 : une valeur non finie, entite non ecrite"), std::string::npos) << r.sortie;
+}

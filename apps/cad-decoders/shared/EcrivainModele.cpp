@@ -70,10 +70,39 @@ const char* EntityName(int code)
 
 EcrivainModele::EcrivainModele(FILE* sortie, Version version) : m_sortie(sortie), m_version(version) {}
 
+EcrivainModele::Enregistrement::Enregistrement(EcrivainModele& ecrivain, int code) : m_ecrivain(ecrivain)
+{
+    if (m_ecrivain.m_profondeur++ > 0) return;
+    m_ecrivain.m_codeEnregistrement = code;
+    m_ecrivain.m_nonFini = false;
+    m_ecrivain.m_tampon.clear();
+}
+
+EcrivainModele::Enregistrement::~Enregistrement()
+{
+    EcrivainModele& e = m_ecrivain;
+    if (--e.m_profondeur > 0) return;
+    std::string tampon;
+    tampon.swap(e.m_tampon);
+    if (!e.m_nonFini) {
+        e.Ecrit(tampon.data(), tampon.size());
+        return;
+    }
+    e.m_nonFini = false;
+    ++e.m_nonEcrits;
+    if (e.m_codeEnregistrement != 0)
+        std::printf("ERROR : entity %s (%d) holds a value that is not a finite number, not written !!!\n",
+                    EntityName(e.m_codeEnregistrement), e.m_codeEnregistrement);
+}
+
 bool EcrivainModele::Ecrit(const void* donnees, size_t taille)
 {
     if (m_erreur || !m_sortie) return false;
     if (taille == 0) return true;
+    if (m_profondeur > 0) {
+        m_tampon.append(static_cast<const char*>(donnees), taille);
+        return true;
+    }
     if (std::fwrite(donnees, 1, taille, m_sortie) != taille || std::fflush(m_sortie) != 0) {
         m_erreur = true;
         return false;
@@ -86,7 +115,10 @@ bool EcrivainModele::PutFloats(const double* valeurs, int nombre)
 {
     if (nombre <= 0) return !m_erreur;
     std::vector<float> simples(static_cast<size_t>(nombre));
-    for (int i = 0; i < nombre; ++i) simples[size_t(i)] = float(valeurs[i]);
+    for (int i = 0; i < nombre; ++i) {
+        simples[size_t(i)] = float(valeurs[i]);
+        if (!std::isfinite(simples[size_t(i)])) m_nonFini = true;
+    }
     return Ecrit(simples.data(), simples.size() * sizeof(float));
 }
 
@@ -414,6 +446,7 @@ void EcrivainModele::PutRollingBall(int layer, const EntBouleRoulante& boule, in
 void EcrivainModele::PutEntity(int layer, int code, EntEnregistrement* record, int trimmed)
 {
     if (code == kEntNul) return;
+    const Enregistrement enregistrement(*this, code);
     if (!record) {
         std::printf("ERROR : entity %s (%d)  not processed at write !!!\n", EntityName(code), code);
         return;
@@ -544,6 +577,7 @@ void EcrivainModele::PutTrimmedSurface(int layer, int face, EntSurfTrimmee& surf
 {
     EntRef* base = &surface.surface;
     if (base->code == kEntSurfTrimmee && !base->Vide()) base = &base->As<EntSurfTrimmee>()->surface;
+    const Enregistrement enregistrement(*this, base->code);
     if (!SurfaceInscriptible(base->code, base->rec.get(), true)) return;
     const double echelleRun = echelle;
     if (m_version == Version::Iges) echelle = 1.0;

@@ -6,6 +6,7 @@
 // with its output error code instead of leaving a short file behind a success.
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "apps/cad-decoders/shared/EnregistrementsModele.h"
 
@@ -29,6 +30,24 @@ public:
     bool Erreur() const { return m_erreur; }
     // Bytes written so far: the decoders tell from it whether any record followed the head.
     size_t OctetsEcrits() const { return m_octets; }
+    // Records dropped because a value of theirs is not a finite number.
+    int NonEcrits() const { return m_nonEcrits; }
+
+    // Gathers what is written while it lives (the outermost one, when they nest): it reaches
+    // the file when the scope ends, unless one of its values is not a finite number (a "nan"
+    // of the input, a value beyond a single's range), when it is dropped whole and counted;
+    // so the model never holds such a value, nor half a record. A code other than 0 names
+    // the dropped record in a message on the standard output.
+    class Enregistrement {
+    public:
+        Enregistrement(EcrivainModele& ecrivain, int code);
+        ~Enregistrement();
+        Enregistrement(const Enregistrement&) = delete;
+        Enregistrement& operator=(const Enregistrement&) = delete;
+
+    private:
+        EcrivainModele& m_ecrivain;
+    };
 
     // File head: plane-count record, then the default plane. 0, or 6 on a failed write.
     int PutPlaneCount(int nombre);
@@ -95,4 +114,10 @@ private:
     Version m_version;
     bool m_erreur = false;
     size_t m_octets = 0;
+    // The record being gathered (Enregistrement).
+    int m_profondeur = 0;
+    int m_codeEnregistrement = 0;
+    std::string m_tampon;
+    bool m_nonFini = false;
+    int m_nonEcrits = 0;
 };

@@ -1,5 +1,6 @@
 #include "apps/cad-decoders/shared/EcrivainModele.h"
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -396,4 +397,46 @@ TEST(EcrivainModele, RollingBallInTheLaterBuildWritesRadiusAndThreePolylines)
     e.I(2560).I(6).F(2.5);
     for (double v : {0.0, 1.0, 2.0}) e.I(512).I(6).I(2).F({0, v, 0, 1, v, 0});
     EXPECT_EQ(s.Contenu(), e.o);
+}
+
+// A record holding a value that is not a finite number (NaN, an infinity, a double beyond a
+// single's range, also once scaled) is dropped whole, named and counted, a face with its
+// boundary included; the records around it are written as they are.
+TEST(EcrivainModele, RecordsHoldingValuesThatAreNotFiniteNumbersAreDroppedWhole)
+{
+    const double nan = std::nan("");
+    struct Cas {
+        const char* nom;
+        double x;
+        double echelle;
+    };
+    const Cas cas[] = {{"NaN", nan, 1.0},
+                       {"infinity", HUGE_VAL, 1.0},
+                       {"beyond a single", 1e300, 1.0},
+                       {"beyond once scaled", 1e36, 1000.0}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Sortie s;
+        s.ecrivain.echelle = c.echelle;
+        EntRef bonne(kEntLigne, Ligne(1, 2)), mauvaise(kEntLigne, Ligne(c.x, 2));
+        testing::internal::CaptureStdout();
+        s.ecrivain.PutEntity(7, mauvaise, 0);
+        s.ecrivain.PutEntity(7, bonne, 0);
+        EXPECT_NE(testing::internal::GetCapturedStdout().find(
+                      "ERROR : entity LINE (2) holds a value that is not a finite number, not written !!!"),
+                  std::string::npos);
+        Octets e;
+        e.I(2).I(7).F({c.echelle, 0, 0, 2 * c.echelle, c.echelle, 0});
+        EXPECT_EQ(s.Contenu(), e.o);
+        EXPECT_EQ(s.ecrivain.NonEcrits(), 1);
+        EXPECT_EQ(s.ecrivain.OctetsEcrits(), e.o.size());
+    }
+    Sortie s;
+    EntRef face = FacePlane(3);
+    face.As<EntSurfTrimmee>()->boucles[0].aretes[0].courbe.As<EntLigne>()->b[2] = nan;
+    testing::internal::CaptureStdout();
+    s.ecrivain.PutTrimmedSurface(9, 1, *face.As<EntSurfTrimmee>());
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(s.Contenu().empty());
+    EXPECT_EQ(s.ecrivain.NonEcrits(), 1);
 }
