@@ -46,6 +46,18 @@ public:
         return *this;
     }
     operator T*() const { return Pointeur(); }
+    // The link's code, and the code a link to p would hold: 0 for null, and for an address
+    // outside the storage one that no link holds. Walks that compare many links with the same
+    // entity compare codes instead of reading each link back.
+    uint32_t Code() const { return m_pas; }
+    static uint64_t CodeDe(const T* p)
+    {
+        if (!p) return 0;
+        const std::uintptr_t d =
+            reinterpret_cast<std::uintptr_t>(p) - AreneEntites::debut.load(std::memory_order_relaxed);
+        if (d >= AreneEntites::Taille || d % AreneEntites::Pas) return uint64_t(1) << 32;
+        return d / AreneEntites::Pas;
+    }
     T* operator->() const { return Pointeur(); }
     T& operator*() const { return *Pointeur(); }
 

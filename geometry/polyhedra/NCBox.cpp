@@ -193,8 +193,10 @@ NCSommet* NCBox::TrouveSommet(const NCVecteur3D& p, float tol)
 
 NCArete* NCBox::TrouveArete(const NCSommet* a, const NCSommet* b)
 {
-    auto joint = [&](const NCArete* e) {
-        return (e->sommets[0] == a && e->sommets[1] == b) || (e->sommets[0] == b && e->sommets[1] == a);
+    const uint64_t ca = Lien<NCSommet>::CodeDe(a), cb = Lien<NCSommet>::CodeDe(b);
+    auto joint = [ca, cb](const NCArete* e) {
+        const uint32_t e0 = e->sommets[0].Code(), e1 = e->sommets[1].Code();
+        return (e0 == ca && e1 == cb) || (e0 == cb && e1 == ca);
     };
     auto parcourt = [&] {
         NCArete* trouve = nullptr;
@@ -516,6 +518,16 @@ void EntreesDe(NCBox3* grille, ListeCellule<T*>& liste, const NCIndexCellule::Po
     for (T* e : parcours) donne(e);
 }
 
+// Whether one of the links holds the code (Lien::CodeDe): the walks' tests compare codes, without
+// reading each entity's links back as pointers.
+template <std::size_t N>
+bool ACode(const Lien<NCSommet> (&liens)[N], uint64_t code)
+{
+    bool a = false;
+    for (const Lien<NCSommet>& l : liens) a = a || l.Code() == code;
+    return a;
+}
+
 // Into a vector, emptied first (its room kept).
 template <class T>
 auto DansVecteur(std::vector<T*>& sortie)
@@ -539,7 +551,7 @@ void NCBox::AretesDeVers(const NCSommet* v, Donne donne)
     const NCIndexCellule::Positions* positions[1] = {i ? i->Aretes(v) : nullptr};
     EntreesDe(
         grille, aretes, positions, 1, i != nullptr, [&](uint32_t p) { return i->Arete(p); },
-        [&](const NCArete& a) { return a.APourSommet(v); }, donne);
+        [c = Lien<NCSommet>::CodeDe(v)](const NCArete& a) { return ACode(a.sommets, c); }, donne);
 }
 
 template <class Donne>
@@ -549,7 +561,7 @@ void NCBox::FacettesDeVers(const NCSommet* v, Donne donne)
     const NCIndexCellule::Positions* positions[1] = {i ? i->Facettes(v) : nullptr};
     EntreesDe(
         grille, facettes, positions, 1, i != nullptr, [&](uint32_t p) { return i->Facette(p); },
-        [&](const NCFacette& f) { return f.APourSommet(v); }, donne);
+        [c = Lien<NCSommet>::CodeDe(v)](const NCFacette& f) { return ACode(f.sommets, c); }, donne);
 }
 
 void NCBox::AretesDe(const NCSommet* v, std::vector<NCArete*>& liste) { AretesDeVers(v, DansVecteur(liste)); }
@@ -571,7 +583,9 @@ bool NCBox::FacettesDeJusqua(const NCSommet* v, Arret<NCFacette> arret, void* co
     // Checked answers are the walk's.
     NCIndexCellule* i = Index(facettes.GetNombre());
     if (!i || grille->controleIndex)
-        return ParcourtListeTab(facettes, [&](NCFacette* f) { return f->APourSommet(v) && arret(contexte, f); });
+        return ParcourtListeTab(facettes, [&, c = Lien<NCSommet>::CodeDe(v)](NCFacette* f) {
+            return ACode(f->sommets, c) && arret(contexte, f);
+        });
     if (const NCIndexCellule::Positions* positions = i->Facettes(v))
         for (uint32_t p : *positions)
             if (NCFacette* f = i->Facette(p); f && f->APourSommet(v) && arret(contexte, f)) return true;
@@ -586,7 +600,9 @@ void NCBox::AretesDesBouts(const NCArete& a, std::vector<NCArete*>& liste)
         for (int k = 0; k < 2; ++k) positions[k] = i->Aretes(a.sommets[k]);
     EntreesDe(
         grille, aretes, positions, 2, i != nullptr, [&](uint32_t p) { return i->Arete(p); },
-        [&](const NCArete& e) { return e.APourSommet(a.sommets[0]) || e.APourSommet(a.sommets[1]); },
+        [c0 = Lien<NCSommet>::CodeDe(a.sommets[0]), c1 = Lien<NCSommet>::CodeDe(a.sommets[1])](const NCArete& e) {
+            return ACode(e.sommets, c0) || ACode(e.sommets, c1);
+        },
         DansVecteur(liste));
 }
 
@@ -601,19 +617,37 @@ void NCBox::FacettesDuCote(const NCSommet* a, const NCSommet* b, std::vector<NCF
     }
     EntreesDe(
         grille, facettes, positions, 1, i != nullptr, [&](uint32_t p) { return i->Facette(p); },
-        [&](const NCFacette& f) { return f.APourSommet(a) && f.APourSommet(b); }, DansVecteur(liste));
+        [ca = Lien<NCSommet>::CodeDe(a), cb = Lien<NCSommet>::CodeDe(b)](const NCFacette& f) {
+            return ACode(f.sommets, ca) && ACode(f.sommets, cb);
+        },
+        DansVecteur(liste));
 }
 
-void NCBox::FacettesDesCoins(const NCFacette& f, std::vector<NCFacette*>& liste)
+void NCBox::FacettesSurCoins(const NCFacette& f, std::vector<NCFacette*>& liste)
 {
     NCIndexCellule* i = Index(facettes.GetNombre());
+    const uint32_t c0 = f.sommets[0].Code(), c1 = f.sommets[1].Code(), c2 = f.sommets[2].Code();
     const NCIndexCellule::Positions* positions[3] = {nullptr, nullptr, nullptr};
-    if (i)
+    int cles = 3;
+    if (i) {
         for (int k = 0; k < 3; ++k) positions[k] = i->Facettes(f.sommets[k]);
+        // A facet with two or three distinct corners among f's three is filed under two of them,
+        // so under one of the two shorter files; one with a single corner, under that one only.
+        const bool distincts = c0 && c1 && c2 && c0 != c1 && c1 != c2 && c0 != c2;
+        if (distincts && !i->FacetteDUnSommet()) {
+            auto taille = [](const NCIndexCellule::Positions* p) { return p ? p->size() : 0; };
+            int plus = 0;
+            for (int k = 1; k < 3; ++k)
+                if (taille(positions[k]) > taille(positions[plus])) plus = k;
+            positions[plus] = positions[2];
+            cles = 2;
+        }
+    }
     EntreesDe(
-        grille, facettes, positions, 3, i != nullptr, [&](uint32_t p) { return i->Facette(p); },
-        [&](const NCFacette& g) {
-            return g.APourSommet(f.sommets[0]) || g.APourSommet(f.sommets[1]) || g.APourSommet(f.sommets[2]);
+        grille, facettes, positions, cles, i != nullptr, [&](uint32_t p) { return i->Facette(p); },
+        [c0, c1, c2](const NCFacette& g) {
+            auto coin = [&](uint32_t c) { return c == c0 || c == c1 || c == c2; };
+            return coin(g.sommets[0].Code()) && coin(g.sommets[1].Code()) && coin(g.sommets[2].Code());
         },
         DansVecteur(liste));
 }

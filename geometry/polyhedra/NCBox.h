@@ -125,10 +125,12 @@ public:
     template <class T>
     using Arret = bool (*)(void* contexte, T* entite);
     bool FacettesDeJusqua(const NCSommet* v, Arret<NCFacette> arret, void* contexte);
-    // The same for the edges that have an end of a, and the facets that have a corner of f
-    // (a and f themselves among them when listed).
+    // The same for the edges that have an end of a (a itself among them when listed).
     void AretesDesBouts(const NCArete& a, std::vector<NCArete*>& liste);
-    void FacettesDesCoins(const NCFacette& f, std::vector<NCFacette*>& liste);
+    // The facets whose corners are all corners of f (f itself among them when listed), in list
+    // order: through the two shorter of the index's files of f's corners when they are three
+    // distinct vertices (the pole of a fan beside two corners of few facets).
+    void FacettesSurCoins(const NCFacette& f, std::vector<NCFacette*>& liste);
     // The facets that have both a and b as corners, in list order: through the shorter of the
     // two files of the index (a vertex of high valence beside one of few facets).
     void FacettesDuCote(const NCSommet* a, const NCSommet* b, std::vector<NCFacette*>& liste);

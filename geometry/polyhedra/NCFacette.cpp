@@ -572,13 +572,14 @@ int NCFacette::FacettesSuperposees(NCListeS<NCFacette*>& liste) const
 }
 
 // The duplicates are gathered first: deleting one takes it out of the cell lists
-// that are being walked. A facet whose corners are all corners of this one has one of them.
+// that are being walked. The cells of this one are asked for the facets whose corners all lie
+// among its own.
 int NCFacette::SupprimeDoublons(NCPolyedre& polyedre, int& reprise)
 {
     NCListeS<NCFacette*> doublons;
     std::vector<NCFacette*> candidates;
     for (CelluleEntite n = boites.GetPremier(); n; n = n->Suivant()) {
-        n->valeur->FacettesDesCoins(*this, candidates);
+        n->valeur->FacettesSurCoins(*this, candidates);
         for (NCFacette* g : candidates)
             if (g != this && g->actif && MemesSommets(*g, *this)) AjouteUnique(doublons, g);
     }

@@ -171,9 +171,17 @@ bool NCIndexCellule::Construit(NCBox& cellule)
             return false;
     const UINT nf = cellule.facettes.GetNombre();
     for (uint32_t i = 0; i < nf; ++i)
-        if (NCFacette* f = *cellule.facettes.Element(i); f && !RangeEnFin(m_facettes, m_lienFacettes, f, f->sommets, i))
-            return false;
+        if (NCFacette* f = *cellule.facettes.Element(i)) {
+            if (!RangeEnFin(m_facettes, m_lienFacettes, f, f->sommets, i)) return false;
+            NoteCoins(f);
+        }
     return true;
+}
+
+void NCIndexCellule::NoteCoins(const NCFacette* f)
+{
+    if (f->sommets[0].Code() == f->sommets[1].Code() && f->sommets[1].Code() == f->sommets[2].Code())
+        m_facetteDUnSommet = true;
 }
 
 bool NCIndexCellule::DeposeSommets(NCBox& cellule)
@@ -216,6 +224,7 @@ bool NCIndexCellule::AjouteArete(NCBox& cellule, NCArete* a)
 bool NCIndexCellule::AjouteFacette(NCBox& cellule, NCFacette* f)
 {
     m_lienFacettes.Suit(cellule.facettes);
+    NoteCoins(f);
     return Range(m_facettes, m_lienFacettes, f, f->sommets, cellule.facettes.GetNombre() - 1);
 }
 
@@ -240,6 +249,7 @@ bool NCIndexCellule::RecleFacette(const NCFacette* f, NCSommet* const (&anciens)
 {
     const int64_t p = Enleve(m_facettes, m_lienFacettes, f, anciens);
     if (p < 0) return false;
+    NoteCoins(f);
     Range(m_facettes, m_lienFacettes, const_cast<NCFacette*>(f), f->sommets, uint32_t(p));
     return true;
 }

@@ -101,6 +101,10 @@ public:
     bool RecleArete(const NCArete* a, NCSommet* const (&anciens)[2]);
     bool RecleFacette(const NCFacette* f, NCSommet* const (&anciens)[3]);
 
+    // Whether a facet with one corner three times was ever filed (until the index goes): any
+    // other facet whose corners all lie among three distinct vertices is filed under two of them.
+    bool FacetteDUnSommet() const { return m_facetteDUnSommet; }
+
     // The positions of the entries whose entity has v, increasing; null when none.
     const Positions* Aretes(const NCSommet* v) const { return Cherche(m_aretes, v); }
     const Positions* Facettes(const NCSommet* v) const { return Cherche(m_facettes, v); }
@@ -195,6 +199,8 @@ private:
     // A vertex's position in the vertex list plus one; 0 when not filed or taken out.
     ParSommet<uint32_t> m_sommets;
     bool m_sommetsDeposes = false;
+    bool m_facetteDUnSommet = false;
+    void NoteCoins(const NCFacette* f);
     Table m_aretes;
     Table m_facettes;
     Lien<NCSommet> m_lienSommets;

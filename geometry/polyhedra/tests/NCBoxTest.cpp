@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -275,6 +276,11 @@ TEST_P(IndexCellule, AnswersInListOrderAndClosesPacked)
     std::vector<NCArete*> trouvees;
     c->AretesDe(&v[2], trouvees);
     EXPECT_EQ(trouvees, cellule.Attendues(&v[2]));
+    // A vertex outside the entities' storage is the end of no edge.
+    NCSommet ailleurs = Point(2, 1, 1);
+    c->AretesDe(&ailleurs, trouvees);
+    EXPECT_TRUE(trouvees.empty());
+    EXPECT_EQ(c->TrouveArete(&ailleurs, &v[2]), nullptr);
     for (int i : {0, 7, 12, 63, 64, 119}) a[i].RetireDesBoites();
     EXPECT_EQ(c->aretes.GetNombre(), 120u); // holes while the index is open
     EXPECT_EQ(*c->aretes.Element(7), nullptr);
@@ -581,6 +587,62 @@ TEST(NCBox3, FacetsOfAVertexAreHandedUntilOneIsAccepted)
             const std::vector<NCFacette*> attendues(toutes.begin(), toutes.begin() + std::min(jusqua, toutes.size()));
             EXPECT_EQ(r.facettes, attendues);
         }
+        c->VideEntites();
+    }
+}
+
+// The facets whose corners all lie among a facet's: a fan of many facets about a pole, with a
+// copy of one fan facet turned, facets of two corners and, later, one of a single corner filed:
+// the cell walked and indexed give the same facets in list order (the index then reads only the
+// rim corners' files, and all three once the single-corner facet is filed).
+TEST(NCBox3, FacetsOnACornerSetMatchTheWalkAcrossTheFan)
+{
+    constexpr UINT Fan = NCBox::EntreesAvantIndex + 100;
+    for (const bool indexee : {false, true}) {
+        SCOPED_TRACE(indexee);
+        NCBox3 g;
+        g.Construit(1, 1, 1, Boite(NCVecteur3D(0, 0, 0), NCVecteur3D(10, 10, 10)), 0.01f);
+        NCBox* c = g.Cellule(0, 0, 0);
+        EntitesEnTable<NCSommet> v(Fan + 1, Fan + 1);
+        NCSommet* pole = &v[Fan];
+        std::vector<NCFacette> f(Fan + 4);
+        auto pose = [&](UINT i, NCSommet* a, NCSommet* b, NCSommet* d) {
+            f[i].sommets[0] = a;
+            f[i].sommets[1] = b;
+            f[i].sommets[2] = d;
+            c->AjouteFacette(&f[i]);
+        };
+        for (UINT i = 0; i < Fan; ++i) pose(i, pole, &v[i], &v[(i + 1) % Fan]);
+        pose(Fan, &v[8], pole, &v[7]);    // fan facet 7 turned
+        pose(Fan + 1, pole, &v[7], pole); // two corners of facet 7
+        pose(Fan + 2, &v[8], &v[8], &v[7]);
+        // Checked, the cell is indexed at once and each answer compared with the walk's.
+        std::optional<NCBox3::PorteeIndex> portee;
+        if (indexee) portee.emplace(g);
+        g.controleIndex = indexee;
+        auto attendues = [&](const NCFacette& e) {
+            std::vector<NCFacette*> r;
+            for (UINT i = 0; i < c->facettes.GetNombre(); ++i) {
+                NCFacette* h = *c->facettes.Element(i);
+                if (h && e.APourSommet(h->sommets[0]) && e.APourSommet(h->sommets[1]) && e.APourSommet(h->sommets[2]))
+                    r.push_back(h);
+            }
+            return r;
+        };
+        std::vector<NCFacette*> trouvees;
+        c->FacettesSurCoins(f[7], trouvees);
+        EXPECT_EQ(trouvees, (std::vector<NCFacette*>{&f[7], &f[Fan], &f[Fan + 1], &f[Fan + 2]}));
+        f[30].RetireDesBoites(); // a hole in the indexed list
+        for (const UINT k : {0u, 7u, 31u, Fan - 1, Fan + 1, Fan + 2}) {
+            c->FacettesSurCoins(f[k], trouvees);
+            EXPECT_EQ(trouvees, attendues(f[k])) << k;
+        }
+        pose(Fan + 3, pole, pole, pole);
+        c->FacettesSurCoins(f[7], trouvees);
+        EXPECT_EQ(trouvees, (std::vector<NCFacette*>{&f[7], &f[Fan], &f[Fan + 1], &f[Fan + 2], &f[Fan + 3]}));
+        EXPECT_EQ(c->index != nullptr, indexee);
+        EXPECT_EQ(g.ecartsIndex, 0);
+        EXPECT_EQ(g.controlesIndex > 0, indexee);
         c->VideEntites();
     }
 }
