@@ -21,6 +21,9 @@ namespace NCPolyTool {
 
 namespace {
 
+// An index file this short is read as it stands rather than compared with the other end's.
+constexpr size_t FichierCourt = 8;
+
 inline float Composante(const NCVecteur3D& v, int axe) { return axe == 0 ? v.x : (axe == 1 ? v.y : v.z); }
 
 inline NCVecteur2D Projection(const NCVecteur3D& v, int a1, int a2)
@@ -209,9 +212,10 @@ NCArete* NCBox::TrouveArete(const NCSommet* a, const NCSommet* b)
     NCIndexCellule* i = grille && grille->indexOuvert ? Index(aretes.GetNombre()) : nullptr;
     if (!i) return parcourt();
     // The edges joining a and b are filed under both, in list order: the first of them is
-    // the first of the shorter file (a vertex of high valence beside one of few edges).
+    // the first of either file, read in the shorter one (a vertex of high valence beside one of
+    // few edges). A's file, when short, is read without looking b's up.
     const NCIndexCellule::Positions* pa = i->Aretes(a);
-    const NCIndexCellule::Positions* pb = i->Aretes(b);
+    const NCIndexCellule::Positions* pb = pa && pa->size() > FichierCourt ? i->Aretes(b) : nullptr;
     const NCIndexCellule::Positions* p = pa && pb && pb->size() < pa->size() ? pb : pa;
     NCArete* trouve = nullptr;
     if (p)
@@ -611,9 +615,14 @@ void NCBox::FacettesDuCote(const NCSommet* a, const NCSommet* b, std::vector<NCF
     NCIndexCellule* i = Index(facettes.GetNombre());
     const NCIndexCellule::Positions* positions[1] = {nullptr};
     if (i) {
+        // Read in the shorter file of the two (a's, when short, without looking b's up): the
+        // test asks for both corners.
         const NCIndexCellule::Positions* pa = i->Facettes(a);
-        const NCIndexCellule::Positions* pb = i->Facettes(b);
-        positions[0] = pa && pb && pb->size() < pa->size() ? pb : (pa && pb ? pa : nullptr);
+        positions[0] = pa;
+        if (pa && pa->size() > FichierCourt) {
+            const NCIndexCellule::Positions* pb = i->Facettes(b);
+            positions[0] = !pb ? nullptr : (pb->size() < pa->size() ? pb : pa);
+        }
     }
     EntreesDe(
         grille, facettes, positions, 1, i != nullptr, [&](uint32_t p) { return i->Facette(p); },

@@ -91,15 +91,19 @@ bool JointSommets(const NCArete& a, const NCSommet* p, const NCSommet* q)
     return (a.sommets[0] == p && a.sommets[1] == q) || (a.sommets[0] == q && a.sommets[1] == p);
 }
 
-// Sets the neighbour slot of the edge in f (the first slot holding it).
-// The edges of a list that join two given vertices, in list order: the list is searched
-// while the sides asked about are few, a table of the edges sorted by their ends (and place)
-// is searched once they are many (the facets around a vertex of high valence).
+// The edges of a list that join two given vertices, in list order: the list's ends are compared
+// by their links' codes while the sides asked about are few, a table of the edges sorted by
+// their ends (and place) is searched once they are many (the facets around a vertex of high
+// valence).
 class AretesParBouts {
 public:
     AretesParBouts(const std::vector<NCArete*>& aretes, size_t demandes) : m_aretes(aretes)
     {
-        if (aretes.size() * demandes < 256) return;
+        if (aretes.size() * demandes < 256) {
+            m_codes.reserve(aretes.size());
+            for (const NCArete* a : aretes) m_codes.push_back({a->sommets[0].Code(), a->sommets[1].Code()});
+            return;
+        }
         m_triees.reserve(aretes.size());
         for (size_t i = 0; i < aretes.size(); ++i) {
             const auto [bas, haut] = Bouts(aretes[i]->sommets[0], aretes[i]->sommets[1]);
@@ -111,8 +115,11 @@ public:
     void PourChacune(const NCSommet* p, const NCSommet* q, F f) const
     {
         if (m_triees.empty()) {
-            for (NCArete* a : m_aretes)
-                if (JointSommets(*a, p, q)) f(a);
+            const uint64_t cp = Lien<NCSommet>::CodeDe(p), cq = Lien<NCSommet>::CodeDe(q);
+            for (size_t i = 0; i < m_codes.size(); ++i) {
+                const auto [a, b] = m_codes[i];
+                if ((a == cp && b == cq) || (a == cq && b == cp)) f(m_aretes[i]);
+            }
             return;
         }
         const auto [bas, haut] = Bouts(p, q);
@@ -133,9 +140,12 @@ private:
         return {std::min(a, b), std::max(a, b)};
     }
     const std::vector<NCArete*>& m_aretes;
+    // The ends' codes of the edges in list order, for the linear search.
+    std::vector<std::pair<uint32_t, uint32_t>> m_codes;
     std::vector<Cle> m_triees;
 };
 
+// Sets the neighbour slot of the edge in f (the first slot holding it).
 void SetVoisineDeArete(NCFacette* f, const NCArete* a, NCFacette* voisine)
 {
     if (!f) return;
