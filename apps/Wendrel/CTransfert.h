@@ -37,8 +37,8 @@ public:
     // The stock box of a machined part from "Fichier2_rgh.txt", in millimetres.
     bool ExportStockBox(const SC_PartElement& element, int index, const CString& nom, const CString& dossier);
     // Without stock components: a stock section for the part appended to the job and its
-    // stock box written.
-    void AddStockForPart(const SC_Simulation& simulation, const SC_PartElement& element, int index,
+    // stock box written. Each writer answers false when its file could not be written.
+    bool AddStockForPart(const SC_Simulation& simulation, const SC_PartElement& element, int index,
                          const CString& dossier, const CString& dossierModeles, CString& job);
     // The component's model saved as STL by the host.
     void ExportModel(const CString& cheminComposant, const CString& cheminStl);

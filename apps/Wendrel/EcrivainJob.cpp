@@ -102,7 +102,8 @@ bool CTransfert::WriteJob(const SC_Simulation& simulation, const CString& dossie
     texte += RemplaceMarque(LitModele(modeles + "\\2_MachineTools.txt"), "<<MACHINETOOLS>>", simulation.m_sRMachine);
     texte += RemplaceMarque(LitModele(modeles + "\\3_Library.txt"), "<<LIBRARY>>", job);
     // The files the job names that an earlier export may have left: one that cannot be written
-    // makes the job fail, so that the simulator is never started on the earlier ones.
+    // (tool library, fixture, stock, part, stock box, program copy or the job itself) makes the
+    // job fail, so that the simulator is never started on the earlier ones.
     bool ecrit = simulation.m_sPathName.IsEmpty() || ExportToolLibrary(simulation, dossier, job);
 
     const char p0 = simulation.Preference(0), p1 = simulation.Preference(1);
@@ -116,7 +117,7 @@ bool CTransfert::WriteJob(const SC_Simulation& simulation, const CString& dossie
             cle.Format("%s_%i", nom.c_str(), int(i));
             FormateModele(section, {cle}, partie);
             texte += partie;
-            if (p1 == '2') ExportFixture(e, int(i), nom, dossier, unite);
+            if (p1 == '2') ecrit = ExportFixture(e, int(i), nom, dossier, unite) && ecrit;
             if (p0 == '2') ExportModel(e.GetPath(), modele(e));
         }
     }
@@ -129,7 +130,7 @@ bool CTransfert::WriteJob(const SC_Simulation& simulation, const CString& dossie
             cle.Format("Brut_%s_%i", nom.c_str(), int(i));
             FormateModele(section, {cle}, partie);
             texte += partie;
-            if (p1 == '2') ExportStock(e, int(i), nom, dossier, unite);
+            if (p1 == '2') ecrit = ExportStock(e, int(i), nom, dossier, unite) && ecrit;
             if (p0 == '2') ExportModel(e.GetPath(), modele(e));
         }
     }
@@ -143,8 +144,8 @@ bool CTransfert::WriteJob(const SC_Simulation& simulation, const CString& dossie
             cle.Format("%s_%i", nom.c_str(), int(i));
             FormateModele(section, {cle}, partie);
             pieces += partie;
-            if (p1 == '2') ExportPart(e, int(i), nom, dossier, unite);
-            AddStockForPart(simulation, e, int(i), dossier, modeles, texte);
+            if (p1 == '2') ecrit = ExportPart(e, int(i), nom, dossier, unite) && ecrit;
+            ecrit = AddStockForPart(simulation, e, int(i), dossier, modeles, texte) && ecrit;
             if (p0 == '2') ExportModel(e.GetPath(), modele(e));
         }
     }

@@ -76,8 +76,7 @@ bool CTransfert::ExportPart(const SC_PartElement& e, int index, const CString& n
     Placement(e, unite, a, o);
     const CString fichier = dossier + "\\Parts\\" + Cle("%s_%i", nom, index) + ".prt";
     Statut(fichier);
-    EcritElement("Fichier_prt.txt", {nom, a[0], a[1], a[2], o.x, o.y, o.z, e.m_placement.unit}, fichier);
-    return true;
+    return EcritElement("Fichier_prt.txt", {nom, a[0], a[1], a[2], o.x, o.y, o.z, e.m_placement.unit}, fichier);
 }
 
 bool CTransfert::ExportFixture(const SC_PartElement& e, int index, const CString& nom, const CString& dossier,
@@ -89,8 +88,8 @@ bool CTransfert::ExportFixture(const SC_PartElement& e, int index, const CString
     const CString cle = Cle("%s_%i", nom, index);
     const CString fichier = dossier + "\\Clamps\\" + cle + ".clp";
     Statut(fichier);
-    EcritElement("Fichier_clp.txt", {index, cle, nom, a[0], a[1], a[2], o.x, o.y, o.z, e.m_placement.unit}, fichier);
-    return true;
+    return EcritElement("Fichier_clp.txt", {index, cle, nom, a[0], a[1], a[2], o.x, o.y, o.z, e.m_placement.unit},
+                        fichier);
 }
 
 bool CTransfert::ExportStock(const SC_PartElement& e, int index, const CString& nom, const CString& dossier, int unite)
@@ -101,8 +100,7 @@ bool CTransfert::ExportStock(const SC_PartElement& e, int index, const CString& 
     const CString cle = Cle("Brut_%s_%i", nom, index);
     const CString fichier = dossier + "\\Rough\\" + cle + ".rgh";
     Statut(fichier);
-    EcritElement("Fichier_rgh.txt", {cle, nom, a[0], a[1], a[2], o.x, o.y, o.z, e.m_placement.unit}, fichier);
-    return true;
+    return EcritElement("Fichier_rgh.txt", {cle, nom, a[0], a[1], a[2], o.x, o.y, o.z, e.m_placement.unit}, fichier);
 }
 
 bool CTransfert::ExportStockBox(const SC_PartElement& e, int index, const CString& nom, const CString& dossier)
@@ -124,19 +122,18 @@ bool CTransfert::ExportStockBox(const SC_PartElement& e, int index, const CStrin
     const CString cle = Cle("Brut_%s_%i", nom, index);
     const CString fichier = dossier + "\\Rough\\" + cle + ".rgh";
     Statut(fichier);
-    EcritElement("Fichier2_rgh.txt", {cle, mn.x, mn.y, mn.z, mx.x, mx.y, mx.z, 0}, fichier);
-    return true;
+    return EcritElement("Fichier2_rgh.txt", {cle, mn.x, mn.y, mn.z, mx.x, mx.y, mx.z, 0}, fichier);
 }
 
-void CTransfert::AddStockForPart(const SC_Simulation& simulation, const SC_PartElement& e, int index,
+bool CTransfert::AddStockForPart(const SC_Simulation& simulation, const SC_PartElement& e, int index,
                                  const CString& dossier, const CString& dossierModeles, CString& job)
 {
-    if (!simulation.m_stock.empty()) return;
+    if (!simulation.m_stock.empty()) return true;
     const CString nom = e.GetElementName();
     CString section;
     FormateModele(LitModele(dossierModeles + "\\5_Brut.txt"), {Cle("Brut_%s_%i", nom, index)}, section);
     job += section;
-    ExportStockBox(e, index, nom, dossier);
+    return ExportStockBox(e, index, nom, dossier);
 }
 
 void CTransfert::ExportModel(const CString& cheminComposant, const CString& cheminStl)

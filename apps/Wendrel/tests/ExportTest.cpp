@@ -266,4 +266,51 @@ TEST_F(ExportSimulation, AJobFileThatCannotBeWrittenStartsNoSimulator)
     }
 }
 
+// A fixture, stock, part or stock-box file that cannot be written fails the export the same
+// way: the job would name a file an earlier export left.
+TEST_F(ExportSimulation, AnElementFileThatCannotBeWrittenStartsNoSimulator)
+{
+    installation.Ecrit("../../../cam/Op1.txt", "G21 G90\nT1 M6\nG0 X10 Y10 Z5\nM30\n");
+    installation.Ecrit("../../../cam/Op1.set", "(SETUP SHEET)\n(TOOLS)\n( - 1      ENDMILL      10.000 )\n");
+    const std::string addin = std::string(CheminWindows((Racine() + "/addin/").c_str()));
+    const std::string arguments = Racine() + "/bin/Orvanix8.arguments";
+    const struct {
+        const char* bloque;
+        bool avecBrut;
+    } cas[] = {{"Clamps/Etau_0.clp", true},
+               {"Rough/Brut_Brut_Bloc_0.rgh", true},
+               {"Parts/Piece_0.prt", true},
+               {"Rough/Brut_Piece_0.rgh", false}};
+    for (const auto& c : cas) {
+        HoteCaoScripte hote;
+        DocumentScripte& assemblage = hote.AjouteDocument(2, "Bracket Assy.SLDASM", "C:\\CAO\\Bracket Assy.SLDASM", 0);
+        const double bloc[3] = {60, 40, 20}, etau[3] = {120, 80, 20}, piece[3] = {60, 40, 15};
+        const double posBloc[3] = {-10, -10, -20}, posEtau[3] = {-40, -30, -40};
+        ComposantScripte& brut =
+            Boite(hote, assemblage, "C:\\CAO\\Brut Bloc.SLDPRT", "Brut Bloc.SLDPRT", bloc, posBloc);
+        ComposantScripte& bride = Boite(hote, assemblage, "C:\\CAO\\Etau.SLDPRT", "Etau.SLDPRT", etau, posEtau);
+        ComposantScripte& fini = Boite(hote, assemblage, "C:\\CAO\\Piece.SLDPRT", "Piece.SLDPRT", piece, posBloc);
+        SessionAddin session(hote, addin);
+        SC_Simulation& s = session.Nouvelle(Racine() + "/cam/Op1.txt");
+        if (c.avecBrut) assemblage.Selectionne(&brut, 20, 2);
+        assemblage.Selectionne(&bride, 20, 4);
+        assemblage.Selectionne(&fini, 20, 1);
+        ASSERT_TRUE(s.CaptureSelection()) << c.bloque;
+        fs::remove(Cao(c.bloque));
+        fs::create_directories(Cao(c.bloque));
+        const size_t avant = boites.GetBoites().size();
+        CTransfert transfert(&hote, addin.c_str(), session.reglages);
+        CProgressionTransfert* progression = nullptr;
+        EXPECT_FALSE(transfert.ExportAndStart(s, progression)) << c.bloque;
+        ASSERT_EQ(boites.GetBoites().size(), avant + 1) << c.bloque;
+        EXPECT_NE(std::string(boites.GetBoites().back().texte).find("la simulation n'est pas lanc"), std::string::npos)
+            << c.bloque;
+        // The other files of the job are still written.
+        EXPECT_TRUE(fs::exists(Cao("Jobs/Bracket_Assy@Op_1.ovn"))) << c.bloque;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_FALSE(fs::exists(arguments)) << c.bloque;
+        fs::remove_all(Cao(c.bloque));
+    }
+}
+
 } // namespace
