@@ -173,9 +173,11 @@ std::unique_ptr<NCProfilGraph> Kalvex8Doc::LitProfil(const CString& chemin)
     CWaitCursor attente;
     auto profil = std::make_unique<NCProfilGraph>(this);
     // A file that does not exist yet is a new profile of that name; one of neither form gives
-    // no piece: it is said, and nothing takes its name.
+    // no piece: it is said, with what the reader found wrong, and nothing takes its name.
     if (!profil->ChargeProfil(chemin) && profil->GetNombre() == 0 && WinAccess(chemin, 0) == 0) {
-        AfxMessageBox(Texte(3, 0, 1, 5) + " " + chemin, MB_OK | MB_ICONERROR);
+        CString texte = Texte(3, 0, 1, 5) + " " + chemin;
+        for (const CString& erreur : profil->GetErreursLecture()) texte += "\n" + erreur;
+        AfxMessageBox(texte, MB_OK | MB_ICONERROR);
         return nullptr;
     }
     return profil;

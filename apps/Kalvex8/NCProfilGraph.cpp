@@ -371,7 +371,10 @@ int NCProfilGraph::SauveSous(const CString& nom)
 
 bool NCProfilGraph::ChargeProfil(const CString& nom)
 {
-    if (NCFileListe::Charge(nom) == STATUT_Charge) return true;
+    const int statut = NCProfilEvolue::Charge(nom);
+    if (statut == STATUT_Charge) return true;
+    // A profile file whose values cannot be right is no older archive: its errors say why.
+    if (statut == STATUT_Valeurs) return false;
     const int n = nom.GetLength();
     if (n < 4 || nom.Right(4) != ".ncp") return false;
     CNcprofilDoc ancien;

@@ -98,6 +98,10 @@ public:
     int EchangeChapitre(NCFileChapitre* chapitre) override { return EchangeElements(chapitre); }
     int EchangeEnTete();
     int EchangeElements(NCFileChapitre* chapitre);
+    // The chapter-file load; a file read with values that cannot be right (not numbers, not
+    // finite, an element of unknown geometry) gives STATUT_Valeurs, its read errors name the
+    // file and the lines, and the profile is left as it was.
+    int Charge(const CString& nom) override;
 
     const NCVecteur2DEvolue& At(UINT i) const { return ElementDe<NCVecteur2DEvolue>(*this, i); }
     NCVecteur2DEvolue& At(UINT i) { return *Element(i); }

@@ -6,7 +6,10 @@
 
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "apps/Kalvex8/Kalvex8App.h"
 #include "apps/Kalvex8/Kalvex8View3D.h"
@@ -210,7 +213,17 @@ TEST_F(Profils, AFileThatGivesNoPieceOpensNothingAndTheProfileShownStays)
     m_dossier.Ecrit("image.ncp", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
     m_dossier.Ecrit("texte.ncp", "not a profile\n");
     std::filesystem::create_directories(m_dossier.Hote("dossier.ncp"));
-    for (const char* nom : {"vide.ncp", "image.ncp", "texte.ncp", "dossier.ncp"}) {
+    // A profile file with a value that cannot be right: the box names its line, the file stays.
+    const std::string nan = "[[Profil Outil]]\n[Version]\nVersion ft = 0.2\nVersion = 0.1\n"
+                            "[element vecteur]\ntype = 0\npoint = 0 0\n[element vecteur]\ntype = 0\npoint = nan 5\n"
+                            "[element vecteur]\ntype = 7\npoint = 5 5\n";
+    m_dossier.Ecrit("nan.ncp", nan);
+    const std::map<std::string, std::vector<std::string>> details = {
+        {"vide.ncp", {"no chapter"}},
+        {"nan.ncp",
+         {"nan.ncp line 10: point = nan 5: not a finite number", "nan.ncp line 12: type = 7: element type 7"}},
+    };
+    for (const char* nom : {"vide.ncp", "image.ncp", "texte.ncp", "dossier.ncp", "nan.ncp"}) {
         SCOPED_TRACE(nom);
         for (const bool dialogue : {false, true}) {
             NCScriptBoites boites;
@@ -222,12 +235,17 @@ TEST_F(Profils, AFileThatGivesNoPieceOpensNothingAndTheProfileShownStays)
                 EXPECT_FALSE(Document().OuvreFichier(chemin));
             }
             ASSERT_EQ(boites.GetBoites().size(), 1u) << "one box says the file does not read";
-            EXPECT_EQ(boites.GetBoites()[0].texte, Texte(3, 0, 1, 5) + " " + chemin);
+            const std::string texte = boites.GetBoites()[0].texte.c_str();
+            EXPECT_EQ(texte.rfind(std::string((Texte(3, 0, 1, 5) + " " + chemin).c_str()), 0), 0u) << texte;
+            if (details.count(nom)) {
+                for (const std::string& d : details.at(nom)) EXPECT_NE(texte.find(d), std::string::npos) << texte;
+            }
             EXPECT_EQ(Document().GetPathName(), m_dossier.Win("r.ncp")) << "a later save goes where it went";
             ASSERT_NE(Document().GetProfil(), nullptr);
             EXPECT_TRUE(MemeProfil(Profil(), avant));
         }
     }
+    EXPECT_EQ(m_dossier.Lit("nan.ncp"), nan);
 }
 
 TEST_F(Profils, CloseAndOpenKeepTheProfileWhenTheSaveAskedForDoesNotHappen)

@@ -130,22 +130,38 @@ TEST_F(ProfilFichier, OlderKeysAndDefaults)
     EXPECT_GT(poly->GetNombre(), 4u);
 }
 
-TEST_F(ProfilFichier, ValuesThatAreNotFiniteKeepTheirDefaults)
+// A value that is not a finite number, or an element whose geometry the file does not give,
+// refuses the file with an error naming it and the line; the profile is left as it was.
+TEST_F(ProfilFichier, AFileWithValuesThatCannotBeRightIsRefusedAndChangesNothing)
 {
-    const std::string texte = m_dossier.Fichier(
-        "infini.ncp", "[[Profil Outil]]\n[Version]\nVersion ft = 0.2\nVersion = 0.1\n"
-                      "m_point_accroche1 = 1000000000000000000000000000000000000000\n"
-                      "[element vecteur]\ntype = 0\npoint = nan 2\n"
-                      "[element vecteur]\ntype = 1\narc center = 0 0\narc start = inf 0\narc end = 0 -inf\n");
-    NCProfilEvolue p;
-    p.m_point_accroche1 = 12;
-    ASSERT_EQ(0, p.Charge(texte.c_str()));
-    EXPECT_EQ(12.0f, p.m_point_accroche1);
-    ASSERT_EQ(2u, p.GetNombre());
-    EXPECT_EQ(0.0f, p.At(0).m_point.x);
-    EXPECT_EQ(0.0f, p.At(0).m_point.y);
-    EXPECT_EQ(0.0f, p.At(1).m_arc.start.x);
-    EXPECT_EQ(0.0f, p.At(1).m_arc.end.y);
+    const std::string debut = "[[Profil Outil]]\n[Version]\nVersion ft = 0.2\nVersion = 0.1\n";
+    const struct {
+        const char* corps;
+        const char* erreur;
+    } cas[] = {
+        {"m_point_accroche1 = 1000000000000000000000000000000000000000\n", "line 5: m_point_accroche1 = "},
+        {"[element vecteur]\ntype = 0\npoint = 1 2\n[element vecteur]\ntype = 0\npoint = nan 2\n",
+         "line 10: point = nan 2: not a finite number"},
+        {"[element vecteur]\ntype = 1\narc center = 0 0\narc start = inf 0\narc end = 0 -1\n", "line 8: arc start"},
+        {"[element vecteur]\nm_type = 1\nm_arc center = 0 0\nm_arc start = 1 0\nm_arc end = 0 -inf\n",
+         "line 9: m_arc end"},
+        {"[element vecteur]\ntype = 7\npoint = 3 4\n", "line 6: type = 7: element type 7 is neither"},
+        {"[element vecteur]\ntype = arc\npoint = 3 4\n", "line 6: type = arc: not a number"},
+        {"[element vecteur]\ntype = 0\npoint = 3 abc\n", "line 7: point = 3 abc: not two numbers"},
+    };
+    for (const auto& c : cas) {
+        const std::string chemin = m_dossier.Fichier("mauvais.ncp", debut + c.corps);
+        NCProfilEvolue p = Exemple();
+        p.m_point_accroche1 = 12;
+        EXPECT_EQ(NCFile::STATUT_Valeurs, p.Charge(chemin.c_str())) << c.corps;
+        ASSERT_EQ(1u, p.GetErreursLecture().size()) << c.corps;
+        const std::string erreur = p.GetErreursLecture()[0].c_str();
+        EXPECT_NE(erreur.find("mauvais.ncp"), std::string::npos) << erreur;
+        EXPECT_NE(erreur.find(c.erreur), std::string::npos) << erreur;
+        EXPECT_EQ(4u, p.GetNombre()) << c.corps;
+        EXPECT_EQ(12.0f, p.m_point_accroche1) << c.corps;
+        EXPECT_EQ(40.0f, p.At(3).m_point.y) << c.corps;
+    }
 }
 
 TEST_F(ProfilFichier, EmptyProfileAndRefusedFiles)
