@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
-#include <unistd.h>
 
+#include "apps/Kalvex8/EcritureRemplacee.h"
 #include "apps/Kalvex8/GeometrieKalvex8.h"
 #include "apps/Kalvex8/Kalvex8Doc.h"
 #include "apps/Kalvex8/NCProfilPreference.h"
@@ -356,17 +356,11 @@ int NCProfilGraph::SauveSous(const CString& nom)
     case PROFIL_INVERSE: Message(3, 0, 1, 1); break;
     default: break;
     }
-    const std::string hote = CheminHote(nom).str();
-    if (nom.IsEmpty() || hote.empty()) return STATUT_NonOuvert;
     // Written beside the file, then put in its place: a failed write leaves the old profile.
-    const std::string temporaire = hote + ".~" + std::to_string(::getpid());
-    const int statut = NCFileListe::SauveSous(CheminWindows(temporaire.c_str()));
+    const int statut =
+        EcritRemplace(nom, [this](const CString& temporaire) { return NCFileListe::SauveSous(temporaire); });
     SetNomFichier(nom);
-    if (statut != STATUT_Charge || std::rename(temporaire.c_str(), hote.c_str()) != 0) {
-        std::remove(temporaire.c_str());
-        return statut != STATUT_Charge ? statut : STATUT_NonOuvert;
-    }
-    return STATUT_Charge;
+    return statut;
 }
 
 bool NCProfilGraph::ChargeProfil(const CString& nom)

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "apps/Kalvex8/EcritureRemplacee.h"
 #include "core/colours/NCPaletteCouleur.h"
 #include "core/geometry/NCAngle.h"
 #include "core/preferences/NCPreferenceLib.h"
@@ -32,6 +33,13 @@ void EchangeMotif(NCFile& f, const char* cle, float& valeur)
     std::memcpy(&entier, &valeur, sizeof entier);
     if (f.EchangeEntier(cle, entier) == NCFile::ECHANGE_Fait && f.IsLecture())
         std::memcpy(&valeur, &entier, sizeof valeur);
+}
+
+// The value this program changed since the base, else the one of the file as it stands.
+template <class T>
+void Fusionne(T& fichier, const T& mien, const T& base)
+{
+    if (!(mien == base)) fichier = mien;
 }
 
 } // namespace
@@ -65,18 +73,79 @@ CString NCProfilPreference::GetFichierDefaut()
     return UtilisateurCourant->GetRepertoire(kRepertoirePreferences) + kNomFichier;
 }
 
+void NCProfilPreference::CopieValeurs(const NCProfilPreference& autre)
+{
+    m_repere = autre.m_repere;
+    std::memcpy(m_couleurs, autre.m_couleurs, sizeof m_couleurs);
+    m_toleranceArc = autre.m_toleranceArc;
+    m_toleranceAngle = autre.m_toleranceAngle;
+    m_largeurDocument = autre.m_largeurDocument;
+    m_hauteurDocument = autre.m_hauteurDocument;
+    m_decimales = autre.m_decimales;
+    m_profondeurExtrusion = autre.m_profondeurExtrusion;
+    m_largeurTrait = autre.m_largeurTrait;
+}
+
 int NCProfilPreference::Charge(const CString& nom)
 {
     const CString fichier = nom.IsEmpty() ? GetFichierDefaut() : nom;
     if (fichier.IsEmpty()) return STATUT_NonOuvert;
-    return NCFile::Charge(fichier);
+    const int statut = NCFile::Charge(fichier);
+    // A missing file is the defaults: what the next save finds there is another program's.
+    if (!m_pBase) m_pBase = std::make_unique<NCProfilPreference>();
+    m_pBase->CopieValeurs(*this);
+    m_sFichierBase = fichier;
+    return statut;
 }
 
 int NCProfilPreference::SauveSous(const CString& nom)
 {
     const CString fichier = nom.IsEmpty() ? GetFichierDefaut() : nom;
     if (fichier.IsEmpty()) return STATUT_NonOuvert;
-    return NCFile::SauveSous(fichier);
+    NCProfilPreference ecrit;
+    ecrit.CopieValeurs(*this);
+    if (m_pBase && fichier.CompareNoCase(m_sFichierBase) == 0) {
+        // The file as it stands (a key it lacks keeps the base's value), then this program's
+        // own changes over it.
+        ecrit.CopieValeurs(*m_pBase);
+        ecrit.NCFile::Charge(fichier);
+        const NCPreferenceRepere& r = m_repere;
+        const NCPreferenceRepere& b = m_pBase->m_repere;
+        NCPreferenceRepere& e = ecrit.m_repere;
+        Fusionne(e.m_axeVertical, r.m_axeVertical, b.m_axeVertical);
+        Fusionne(e.m_axeHorizontal, r.m_axeHorizontal, b.m_axeHorizontal);
+        Fusionne(e.m_grille, r.m_grille, b.m_grille);
+        Fusionne(e.m_espacementVertical, r.m_espacementVertical, b.m_espacementVertical);
+        Fusionne(e.m_espacementHorizontal, r.m_espacementHorizontal, b.m_espacementHorizontal);
+        Fusionne(e.m_zoneAccrocheGrille, r.m_zoneAccrocheGrille, b.m_zoneAccrocheGrille);
+        Fusionne(e.m_zoneAccrochePoint, r.m_zoneAccrochePoint, b.m_zoneAccrochePoint);
+        Fusionne(e.m_aimantGrille, r.m_aimantGrille, b.m_aimantGrille);
+        Fusionne(e.m_largeurRepere, r.m_largeurRepere, b.m_largeurRepere);
+        Fusionne(e.m_largeurGrille, r.m_largeurGrille, b.m_largeurGrille);
+        Fusionne(e.m_repositionnement, r.m_repositionnement, b.m_repositionnement);
+        for (int i = 0; i < 2; ++i) Fusionne(e.m_position[i], r.m_position[i], b.m_position[i]);
+        Fusionne(e.m_aideAngulaire, r.m_aideAngulaire, b.m_aideAngulaire);
+        Fusionne(e.m_toleranceAideAngulaire, r.m_toleranceAideAngulaire, b.m_toleranceAideAngulaire);
+        for (int i = 0; i < NOMBRE_COULEURS; ++i) Fusionne(ecrit.m_couleurs[i], m_couleurs[i], m_pBase->m_couleurs[i]);
+        Fusionne(ecrit.m_toleranceArc, m_toleranceArc, m_pBase->m_toleranceArc);
+        Fusionne(ecrit.m_toleranceAngle, m_toleranceAngle, m_pBase->m_toleranceAngle);
+        Fusionne(ecrit.m_largeurDocument, m_largeurDocument, m_pBase->m_largeurDocument);
+        Fusionne(ecrit.m_hauteurDocument, m_hauteurDocument, m_pBase->m_hauteurDocument);
+        Fusionne(ecrit.m_decimales, m_decimales, m_pBase->m_decimales);
+        Fusionne(ecrit.m_profondeurExtrusion, m_profondeurExtrusion, m_pBase->m_profondeurExtrusion);
+        Fusionne(ecrit.m_largeurTrait, m_largeurTrait, m_pBase->m_largeurTrait);
+    }
+    const int statut =
+        EcritRemplace(fichier, [&ecrit](const CString& temporaire) { return ecrit.NCFile::SauveSous(temporaire); });
+    SetNomFichier(fichier);
+    if (statut != STATUT_Charge) return statut;
+    // The next save compares with what this program holds now; the other program's values
+    // it did not take stay in the file.
+    if (!m_pBase) m_pBase = std::make_unique<NCProfilPreference>();
+    m_pBase->CopieValeurs(*this);
+    m_sFichierBase = fichier;
+    SetModifie(false);
+    return statut;
 }
 
 int NCProfilPreference::Echange(NCFile& f)

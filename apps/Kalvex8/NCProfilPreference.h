@@ -3,6 +3,8 @@
 // "Kalvex8.prf" in the user's folder 14: the frame and grid of the 2-D view, the drawing's
 // colour table, the arc tolerances, the defaults of a new document and the decimals shown.
 // The suite-wide preferences of the user are another file; two colours are copied from them.
+#include <memory>
+
 #include "core/files/NCFile.h"
 #include "core/geometry/NCVecteur3D.h"
 #include "core/preferences/NCTolDefautLib.h"
@@ -39,9 +41,14 @@ public:
     void RetablitDefauts();
 
     // An empty name means the current user's folder 14 followed by "Kalvex8.prf". The
-    // chapter-file codes (0 done).
+    // chapter-file codes (0 done). A load keeps the values read as the base of the next save
+    // of that file: the save writes the file as it stands then, with the values this program
+    // changed since, so that what another program running beside this one saved in between is
+    // kept. The file is written beside and renamed over the old one.
     int Charge(const CString& nom) override;
     int SauveSous(const CString& nom) override;
+    // The stored values (not the file state) of another preference object.
+    void CopieValeurs(const NCProfilPreference& autre);
     int Echange(NCFile& fichier) override;
     int EchangeFichier() override { return Echange(*this); }
     // The default file of the current user; empty without one.
@@ -75,6 +82,11 @@ public:
     CString m_uniteAngle = "\xB0";
     float m_tailleSymbole = 0.1f;
     float m_tailleSymbole2 = 0.5f;
+
+private:
+    // The values the file held at the last load or save by this program, and that file.
+    std::unique_ptr<NCProfilPreference> m_pBase;
+    CString m_sFichierBase;
 };
 
 // The program's one preference object.

@@ -186,6 +186,49 @@ TEST_F(Profils, ReversingAProfileWithArcsKeepsItContinuous)
     EXPECT_EQ(p.VerifieProfil(), NCProfilGraph::PROFIL_BON);
 }
 
+// Two programs running side by side: each save writes the file as it stands with the values
+// that program changed, so the one closed last does not undo the other's changes.
+TEST_F(Profils, TwoProgramsSavingThePreferencesKeepEachOthersChanges)
+{
+    for (const bool existe : {true, false}) {
+        SCOPED_TRACE(existe ? "file present at start" : "no file at start");
+        const CString f = m_dossier.Win(existe ? "present.prf" : "absent.prf");
+        if (existe) {
+            NCProfilPreference initial;
+            initial.m_decimales = 2;
+            ASSERT_EQ(initial.SauveSous(f), 0);
+        }
+        NCProfilPreference premier, second;
+        premier.Charge(f);
+        second.Charge(f);
+        premier.m_repere.m_espacementHorizontal = 7.5f;
+        premier.SetCouleur(3, 0x112233);
+        premier.m_largeurDocument = 80.0f;
+        ASSERT_EQ(premier.SauveSous(f), 0);
+        second.m_repere.m_grille = true;
+        second.SetCouleur(4, 0x445566);
+        second.m_largeurDocument = 90.0f;
+        ASSERT_EQ(second.SauveSous(f), 0);
+        // The first again, with one more change: what the second saved stays.
+        premier.m_largeurTrait = 4;
+        ASSERT_EQ(premier.SauveSous(f), 0);
+
+        NCProfilPreference relu;
+        ASSERT_EQ(relu.Charge(f), 0);
+        EXPECT_EQ(relu.m_repere.m_espacementHorizontal, 7.5f);
+        EXPECT_EQ(relu.GetCouleur(3), 0x112233u);
+        EXPECT_TRUE(relu.m_repere.m_grille);
+        EXPECT_EQ(relu.GetCouleur(4), 0x445566u);
+        EXPECT_EQ(relu.m_largeurDocument, 90.0f) << "a value both changed is the last save's";
+        EXPECT_EQ(relu.m_largeurTrait, 4);
+        EXPECT_EQ(relu.m_decimales, existe ? 2 : 3) << "a value neither changed is the file's";
+        // The first program itself keeps its own values.
+        EXPECT_FALSE(premier.m_repere.m_grille);
+    }
+    for (const auto& e : std::filesystem::directory_iterator(m_dossier.Hote()))
+        EXPECT_EQ(e.path().filename().string().find(".~"), std::string::npos) << e.path();
+}
+
 TEST_F(Profils, AnOlderProfileIsReadOnlyUnderALowerCaseExtension)
 {
     m_dossier.Ecrit("ancien.ncp", "LH/10\nLV/10\nLH/60\nLV/0\n");
