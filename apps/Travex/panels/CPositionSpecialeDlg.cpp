@@ -19,6 +19,13 @@
 
 namespace travex {
 
+namespace {
+
+// The opposite of a zero, or a typed "-0", is the zero: it is shown and saved as 0.
+float SansZeroNegatif(float v) { return v == 0.0f ? 0.0f : v; }
+
+} // namespace
+
 BEGIN_MESSAGE_MAP(CPositionSpecialeDlg, NCPreTranslateDialog)
 ON_MESSAGE(CGridListCtrl::MSG_CELLULE_EDITEE, OnCelluleEditee)
 ON_BN_CLICKED(CPositionSpecialeDlg::IDC_NOUVEAU, OnNouveau)
@@ -173,9 +180,11 @@ LRESULT CPositionSpecialeDlg::OnCelluleEditee(WPARAM wParam, LPARAM lParam)
             const _RegEntite& c = *m_colonnes.Element(UINT(colonne - 1));
             // A register a parallel head drives is not edited on its own.
             // A text that is no finite figure leaves the register as it was, shown again below.
-            if (IsRegistreLibre(*m_pMachine, c.entite->GetRegistre()) &&
-                LitReelFini(texte, position->Ref(UINT(c.entite->GetRegistre() + c.decalage))))
+            float& valeur = position->Ref(UINT(c.entite->GetRegistre() + c.decalage));
+            if (IsRegistreLibre(*m_pMachine, c.entite->GetRegistre()) && LitReelFini(texte, valeur)) {
+                valeur = SansZeroNegatif(valeur);
                 Applique(ligne, c.entite);
+            }
         }
     }
     AfficheLigne(ligne, *position);
@@ -189,7 +198,7 @@ void CPositionSpecialeDlg::OnNouveau()
     const UINT registres = UINT(std::max(0, m_pMachine->GetDernierRegistre()) + 1);
     p->SetNbRegistres(registres);
     const NCMachinePosition& zero = m_pMachine->GetZeroMachine();
-    for (UINT r = 0; r < registres; ++r) p->Set(r, -zero.Get(r));
+    for (UINT r = 0; r < registres; ++r) p->Set(r, SansZeroNegatif(-zero.Get(r)));
     p->SetNom("");
     const int ligne = int(m_pMachine->GetPositionsSpeciales().GetNombre()) - 1;
     m_grille.InsertItem(ligne, "");

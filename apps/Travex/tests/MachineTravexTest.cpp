@@ -378,6 +378,9 @@ TEST_F(ConstructionTravex, SpecialPositionsCycleTimesAndCollisionPairsAreSavedAn
     ASSERT_EQ(ligne, int(positions));
     EXPECT_TRUE(TapeCellule(speciales->GetGrille(), ligne, 0, "chargement"));
     EXPECT_TRUE(TapeCellule(speciales->GetGrille(), ligne, 1, "125.5"));
+    // The new position is the opposite of the machine's zero; its zeros, and a typed "-0", are
+    // saved as zeros.
+    EXPECT_TRUE(TapeCellule(speciales->GetGrille(), ligne, 2, "-0"));
     CliqueControle(*speciales, IDOK);
     ASSERT_EQ(machine->GetPositionsSpeciales().GetNombre(), positions + 1);
     EXPECT_EQ(machine->GetPositionsSpeciales().Element(positions)->GetNom(), CString("chargement"));
@@ -419,6 +422,7 @@ TEST_F(ConstructionTravex, SpecialPositionsCycleTimesAndCollisionPairsAreSavedAn
     EXPECT_NE(sauve.find("bloc = 0.250000"), std::string::npos);
     EXPECT_NE(sauve.find("chg_tool = 6.500000"), std::string::npos);
     EXPECT_NE(sauve.find("use_acceleration = 1"), std::string::npos);
+    EXPECT_EQ(sauve.find("-0.000000"), std::string::npos) << "a zero is written 0.000000";
 
     // Read again and written unchanged: the same bytes.
     NCMachine relue;
