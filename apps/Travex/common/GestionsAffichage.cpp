@@ -119,13 +119,19 @@ private:
 
 CString GestionOutil::GetFichierLibrairie() const { return m_pLibrairie->GetNomFichier(); }
 
-void GestionOutil::ChargeLibrairie(const CString& fichier)
+bool GestionOutil::ChargeLibrairie(const CString& fichier, std::vector<CString>* erreurs)
 {
     Remontage remontage(*this);
     m_pLibrairie = std::make_unique<NCOutilLib>();
     m_pOutil = nullptr;
-    if (!fichier.IsEmpty() && m_pLibrairie->Charge(fichier) != 0) m_pLibrairie = std::make_unique<NCOutilLib>();
+    bool charge = true;
+    if (!fichier.IsEmpty() && m_pLibrairie->Charge(fichier) != 0) {
+        if (erreurs) *erreurs = m_pLibrairie->GetErreursLecture();
+        m_pLibrairie = std::make_unique<NCOutilLib>();
+        charge = false;
+    }
     m_pLibrairie->SetNomFichier(fichier);
+    return charge;
 }
 
 void GestionOutil::ChoisitOutil(int n)

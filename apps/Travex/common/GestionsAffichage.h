@@ -4,6 +4,7 @@
 // of the two default tools). The user's choices are kept in the registry per machine, never
 // in the machine file.
 #include <memory>
+#include <vector>
 
 #include "core/geometry/NCVecteur3D.h"
 #include "platform/mfc/CString.h"
@@ -57,8 +58,9 @@ public:
     // The tool's geometry is computed and it is mounted on the head's attribute when there is
     // one.
     void Set(int type, const CString& librairie, int numero);
-    // Loads the library file (an empty library when it does not load).
-    void ChargeLibrairie(const CString& fichier);
+    // Loads the library file (an empty library when it does not load): false when a file
+    // named did not load, with what the reader found wrong in erreurs.
+    bool ChargeLibrairie(const CString& fichier, std::vector<CString>* erreurs = nullptr);
     // Takes tool n of the library (number -1 and no tool when the library has none).
     void ChoisitOutil(int n);
     // The default tool of the kind in an empty library of its own.

@@ -24,6 +24,8 @@ constexpr int VUES = NCVueProprieteObjet::TOUTES_VUES;
 // The user's folder of stock files.
 constexpr int REPERTOIRE_BRUTS = 5;
 
+CString DossierBruts() { return UtilisateurCourant ? UtilisateurCourant->GetRepertoire(REPERTOIRE_BRUTS) : CString(); }
+
 int ImageBrut(unsigned type) { return type >= 1 && type <= 6 && type != 5 ? int(type) : 0; }
 
 } // namespace
@@ -93,7 +95,7 @@ void CSelectionBrutDefaultDlg::RemplitFichiers()
 {
     m_fichiers.ResetContent();
     m_bAucunFichier = false;
-    const CString dossier = UtilisateurCourant ? UtilisateurCourant->GetRepertoire(REPERTOIRE_BRUTS) : CString();
+    const CString dossier = DossierBruts();
     if (!dossier.IsEmpty()) {
         NCFileSystem fs;
         std::unique_ptr<CStringList> fichiers(fs.ListeFichiers(dossier + "*.rgh", 0, true));
@@ -165,11 +167,17 @@ void CSelectionBrutDefaultDlg::AfficheCourant()
         OnCylindre();
         break;
     default: {
-        const CString feuille = NCFileSystem::GetNomFichier(m_pEntree->GetBrut()->GetNomFichier());
+        // The list holds paths relative to the stock folder: a file of a sub-folder is found by
+        // its relative path (its leaf alone could name another file); a file outside the
+        // folder by its leaf name.
+        const CString nom = m_pEntree->GetBrut()->GetNomFichier();
+        const CString dossier = DossierBruts();
+        CString cherche = dossier.IsEmpty() ? nom : NCFileSystem::GetCheminRelatif(nom, dossier);
+        if (cherche == nom) cherche = NCFileSystem::GetNomFichier(nom);
         for (int i = 0; !m_bAucunFichier && i < m_fichiers.GetCount(); ++i) {
             CString texte;
             m_fichiers.GetLBText(i, texte);
-            if (!feuille.IsEmpty() && texte.CompareNoCase(feuille) == 0) m_nChoix = i;
+            if (!cherche.IsEmpty() && texte.CompareNoCase(cherche) == 0) m_nChoix = i;
         }
         m_fichiers.SetCurSel(m_nChoix);
         OnFichier();

@@ -3,6 +3,7 @@
 #include "apps/Travex/common/FonctionsTravex.h"
 #include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/entities/OutilsPages.h"
+#include "services/application/CrochetsApplication.h"
 #include "services/application/ObjetsProgramme.h"
 #include "services/filesystem/NCFileSystem.h"
 #include "services/messages/CMessage.h"
@@ -220,7 +221,7 @@ void CSelectionOutilDlg::OnLibrairie()
     ModeLibrairie(true, IDC_LIBRAIRIE);
     m_pEntree->SetType(GestionOutil::TYPE_LIBRAIRIE);
     if (!m_chemin.IsEmpty()) {
-        m_pEntree->ChargeLibrairie(m_chemin);
+        ChargeLibrairie();
         const int nombre = m_pEntree->GetLibrairie()->GetNombre();
         int n = m_pEntree->GetNumero();
         if (n < 1) n = 0;
@@ -232,6 +233,17 @@ void CSelectionOutilDlg::OnLibrairie()
     }
     RafraichitApercu(true);
     RedessineVue();
+}
+
+void CSelectionOutilDlg::ChargeLibrairie()
+{
+    // A library that does not load shows as an empty list: the box says which file, and why.
+    std::vector<CString> erreurs;
+    if (m_pEntree->ChargeLibrairie(m_chemin, &erreurs)) return;
+    CString texte =
+        GetMessage(3, MsgErreursFichiers::GROUPE, MsgErreursFichiers::LIBRAIRIE_ILLISIBLE, 0) + " " + m_chemin;
+    for (const CString& erreur : erreurs) texte += "\n" + erreur;
+    BoiteMessageApplication(texte, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CSelectionOutilDlg::OutilParDefaut(int type)
@@ -250,7 +262,7 @@ void CSelectionOutilDlg::OnChoixLibrairie()
     CString texte;
     m_librairies.GetLBText(i, texte);
     m_chemin = DossierLibrairies() + texte;
-    m_pEntree->ChargeLibrairie(m_chemin);
+    ChargeLibrairie();
     m_pEntree->ChoisitOutil(0);
     RemplitOutils();
     m_outils.SelectionneLigne(0);

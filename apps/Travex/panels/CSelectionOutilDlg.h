@@ -58,6 +58,8 @@ protected:
 
 private:
     void OutilParDefaut(int type);
+    // The entry loads the chosen library; one that does not load is said.
+    void ChargeLibrairie();
     void ModeLibrairie(bool librairie, int radio);
 
     GestionOutil* m_pEntree;

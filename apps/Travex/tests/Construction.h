@@ -159,6 +159,18 @@ inline void MenuArbre(travex::NCMachineTree& arbre, NCMachineEntite* entite, NCS
     Attend(20);
 }
 
+// A double click on an item of the tree, as the user opens it.
+inline void DoubleCliqueItem(travex::NCMachineTree& arbre, HTREEITEM item)
+{
+    ASSERT_NE(item, nullptr);
+    arbre.EnsureVisible(item);
+    CRect r;
+    ASSERT_TRUE(arbre.GetItemRect(item, &r, TRUE));
+    auto* vue = qobject_cast<QTreeWidget*>(arbre.GetWidget());
+    ASSERT_NE(vue, nullptr);
+    QTest::mouseDClick(vue->viewport(), Qt::LeftButton, {}, QPoint(r.CenterPoint().x, r.CenterPoint().y));
+}
+
 // A window of the builder as a picture, in the build folder "captures".
 inline void CaptureDialogue(CWnd& fenetre, const char* nom)
 {

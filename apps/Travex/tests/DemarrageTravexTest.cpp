@@ -1,10 +1,13 @@
 // The builder's start: the login, a machine named on the command line, its tree and view.
 #include <algorithm>
+#include <fstream>
+#include <functional>
 #include <QAction>
 #include <QToolBar>
 #include <QTreeWidget>
 
 #include "apps/Travex/common/IdentifiantsTravex.h"
+#include "apps/Travex/panels/CSelectionBrutDlg.h"
 #include "apps/Travex/panels/CSelectionOutilDlg.h"
 #include "apps/Travex/tests/Construction.h"
 #include "apps/Travex/views/NCInfoWnd.h"
@@ -189,14 +192,6 @@ TEST_F(Constructeur, TheHeadsToolsItemChoosesTheToolTheHeadCarries)
         return attribut->GetOutil() && entree.GetLibrairie()->GetNombre() > 0 &&
                attribut->GetOutil() == entree.GetLibrairie()->GetElement(NCOutilIndice(0));
     };
-    const auto doubleClic = [&] {
-        arbre.EnsureVisible(outils);
-        CRect r;
-        ASSERT_TRUE(arbre.GetItemRect(outils, &r, TRUE));
-        auto* vue = qobject_cast<QTreeWidget*>(arbre.GetWidget());
-        ASSERT_NE(vue, nullptr);
-        QTest::mouseDClick(vue->viewport(), Qt::LeftButton, {}, QPoint(r.CenterPoint().x, r.CenterPoint().y));
-    };
     struct Cas {
         int bouton;
         UINT fin;
@@ -232,7 +227,7 @@ TEST_F(Constructeur, TheHeadsToolsItemChoosesTheToolTheHeadCarries)
             }
             CliqueControle(d, c.fin);
         });
-        ASSERT_NO_FATAL_FAILURE(doubleClic());
+        ASSERT_NO_FATAL_FAILURE(DoubleCliqueItem(arbre, outils));
         Attend(50);
         EXPECT_TRUE(vu) << "no tool choice";
         EXPECT_TRUE(porteDansLeDialogue) << "the head does not carry the tool shown in the dialog";
@@ -242,4 +237,113 @@ TEST_F(Constructeur, TheHeadsToolsItemChoosesTheToolTheHeadCarries)
         Attend(50);
     }
     Capture("travex-outil-tete");
+}
+
+// A tool library that does not read is said, naming the file, when it is chosen and when the
+// dialog shows the head's library that no longer reads; its grid is empty, and the file is left
+// as it was.
+TEST_F(Constructeur, AToolLibraryThatDoesNotReadIsSaidNamingTheFile)
+{
+    const std::string abime = "[[Librairie outils]]\n[Version]\nVersion ft = 9.9\n";
+    std::ofstream(Hote("data/users/demo/Outils/abime.lib")) << abime;
+    ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse3/control.kin")}));
+    NCMachine* machine = m_document->GetMachine();
+    ASSERT_TRUE(machine && machine->GetNbTetes() > 0);
+    travex::NCMachineTree& arbre = *m_document->GetArbre();
+    HTREEITEM outils = arbre.GetChildItem(arbre.ChercheItem(machine->GetTete(0)));
+    const auto dialogue = [&](std::function<void(travex::CSelectionOutilDlg&)> action) {
+        bool vu = false;
+        QuandVisible<travex::CSelectionOutilDlg>([&](travex::CSelectionOutilDlg& d) {
+            vu = true;
+            action(d);
+        });
+        ASSERT_NO_FATAL_FAILURE(DoubleCliqueItem(arbre, outils));
+        Attend(50);
+        ASSERT_TRUE(vu) << "no tool choice";
+    };
+    const auto ditIllisible = [&](size_t avant, const char* fichier) {
+        ASSERT_EQ(m_boites.GetBoites().size(), avant + 1) << "one box says the library does not read";
+        const std::string texte = m_boites.GetBoites().back().texte.c_str();
+        EXPECT_NE(texte.find("This tool library cannot be read"), std::string::npos) << texte;
+        EXPECT_NE(texte.find(fichier), std::string::npos) << texte;
+    };
+
+    // Chosen in the list.
+    size_t avant = m_boites.GetBoites().size();
+    int lignes = -1;
+    ASSERT_NO_FATAL_FAILURE(dialogue([&](travex::CSelectionOutilDlg& d) {
+        CliqueControle(d, travex::CSelectionOutilDlg::IDC_LIBRAIRIE);
+        ChoisitCombo(d.GetLibrairies(), "abime.lib");
+        Attend(20);
+        lignes = d.GetOutils().GetItemCount();
+        CliqueControle(d, IDCANCEL);
+    }));
+    EXPECT_EQ(lignes, 0);
+    ditIllisible(avant, "abime.lib");
+    EXPECT_EQ(LitFichier(Hote("data/users/demo/Outils/abime.lib")), abime);
+
+    // The head's library, readable when chosen, no longer reads when the dialog shows it.
+    ASSERT_NO_FATAL_FAILURE(dialogue([&](travex::CSelectionOutilDlg& d) {
+        CliqueControle(d, travex::CSelectionOutilDlg::IDC_LIBRAIRIE);
+        ChoisitCombo(d.GetLibrairies(), "fraisage.lib");
+        Attend(20);
+        CliqueControle(d, IDOK);
+    }));
+    ASSERT_EQ(m_document->GetOutils().Element(0)->GetType(), travex::GestionOutil::TYPE_LIBRAIRIE);
+    std::ofstream(Hote("data/users/demo/Outils/fraisage.lib")) << abime;
+    avant = m_boites.GetBoites().size();
+    ASSERT_NO_FATAL_FAILURE(dialogue([&](travex::CSelectionOutilDlg& d) {
+        lignes = d.GetOutils().GetItemCount();
+        CaptureDialogue(d, "travex-librairie-illisible");
+        CliqueControle(d, IDCANCEL);
+    }));
+    EXPECT_EQ(lignes, 0);
+    ditIllisible(avant, "fraisage.lib");
+    EXPECT_EQ(LitFichier(Hote("data/users/demo/Outils/fraisage.lib")), abime);
+}
+
+// A stock file of a sub-folder of the stock folder is chosen again when the machine reopens,
+// by its path relative to the folder: a file of the same leaf name at the top is not it.
+TEST_F(Constructeur, AStockFileOfASubFolderIsChosenAgainWhenTheMachineReopens)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(Hote("data/users/demo/Bruts/sous"));
+    for (const char* f : {"sous/bloc60x40.rgh", "sous/autre.rgh"})
+        fs::copy_file(Hote("data/users/demo/Bruts/barre26x60.rgh"),
+                      Hote((std::string("data/users/demo/Bruts/") + f).c_str()));
+    const CString kin = Windows("data/users/demo/Machines/fraiseuse5/control.kin");
+    ASSERT_NO_FATAL_FAILURE(Demarre({kin}));
+    const auto itemBrut = [&]() -> HTREEITEM {
+        travex::NCMachineTree& arbre = *m_document->GetArbre();
+        HTREEITEM table = arbre.ChercheItem(m_document->GetMachine()->GetTable(0));
+        for (HTREEITEM i = table ? arbre.GetChildItem(table) : nullptr; i; i = arbre.GetNextSiblingItem(i))
+            if (arbre.GetItemData(i) == travex::NCMachineTree::ITEM_BRUT) return i;
+        return nullptr;
+    };
+    for (const char* fichier : {"sous\\bloc60x40.rgh", "sous\\autre.rgh"}) {
+        SCOPED_TRACE(fichier);
+        bool vu = false;
+        QuandVisible<travex::CSelectionBrutDlg>([&](travex::CSelectionBrutDlg& d) {
+            vu = true;
+            CliqueControle(d.GetPageBrut(), travex::CSelectionBrutDefaultDlg::IDC_FICHIER);
+            ChoisitCombo(d.GetPageBrut().GetFichiers(), fichier);
+            Attend(20);
+            CliqueControle(d, IDOK);
+        });
+        ASSERT_NO_FATAL_FAILURE(DoubleCliqueItem(*m_document->GetArbre(), itemBrut()));
+        Attend(50);
+        ASSERT_TRUE(vu) << "no stock choice";
+        Commande(ID_FILE_SAVE);
+        ASSERT_TRUE(m_document->OuvreMachine(kin, true));
+        CString choisi = "none";
+        QuandVisible<travex::CSelectionBrutDlg>([&](travex::CSelectionBrutDlg& d) {
+            CComboBox& fichiers = d.GetPageBrut().GetFichiers();
+            if (fichiers.GetCurSel() >= 0) fichiers.GetLBText(fichiers.GetCurSel(), choisi);
+            CaptureDialogue(d, "travex-brut-sous-dossier");
+            CliqueControle(d, IDCANCEL);
+        });
+        ASSERT_NO_FATAL_FAILURE(DoubleCliqueItem(*m_document->GetArbre(), itemBrut()));
+        Attend(50);
+        EXPECT_EQ(std::string(choisi.c_str()), fichier);
+    }
 }
