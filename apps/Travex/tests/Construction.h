@@ -159,8 +159,8 @@ inline void MenuArbre(travex::NCMachineTree& arbre, NCMachineEntite* entite, NCS
     Attend(20);
 }
 
-// A double click on an item of the tree, as the user opens it.
-inline void DoubleCliqueItem(travex::NCMachineTree& arbre, HTREEITEM item)
+// A click (or a double click, as the user opens it) on an item of the tree.
+inline void CliqueItem(travex::NCMachineTree& arbre, HTREEITEM item, bool doubleClic = false)
 {
     ASSERT_NE(item, nullptr);
     arbre.EnsureVisible(item);
@@ -168,8 +168,14 @@ inline void DoubleCliqueItem(travex::NCMachineTree& arbre, HTREEITEM item)
     ASSERT_TRUE(arbre.GetItemRect(item, &r, TRUE));
     auto* vue = qobject_cast<QTreeWidget*>(arbre.GetWidget());
     ASSERT_NE(vue, nullptr);
-    QTest::mouseDClick(vue->viewport(), Qt::LeftButton, {}, QPoint(r.CenterPoint().x, r.CenterPoint().y));
+    const QPoint centre(r.CenterPoint().x, r.CenterPoint().y);
+    if (doubleClic)
+        QTest::mouseDClick(vue->viewport(), Qt::LeftButton, {}, centre);
+    else
+        QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, centre);
 }
+
+inline void DoubleCliqueItem(travex::NCMachineTree& arbre, HTREEITEM item) { CliqueItem(arbre, item, true); }
 
 // A window of the builder as a picture, in the build folder "captures".
 inline void CaptureDialogue(CWnd& fenetre, const char* nom)

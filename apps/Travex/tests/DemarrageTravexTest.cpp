@@ -157,12 +157,7 @@ TEST_F(Constructeur, TheInformationViewDescribesEachSelectedEntityInTheCatalogue
         travex::NCMachineTree& arbre = *m_document->GetArbre();
         HTREEITEM item = arbre.ChercheItem(e);
         if (!item || arbre.IsInactif(item)) continue;
-        arbre.EnsureVisible(item);
-        CRect r;
-        ASSERT_TRUE(arbre.GetItemRect(item, &r, TRUE));
-        auto* vue = qobject_cast<QTreeWidget*>(arbre.GetWidget());
-        ASSERT_NE(vue, nullptr);
-        QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, QPoint(r.CenterPoint().x, r.CenterPoint().y));
+        ASSERT_NO_FATAL_FAILURE(CliqueItem(arbre, item));
         Attend(10);
         ASSERT_EQ(info->GetEntiteAffichee(), e);
         const CString texte = info->GetFenetreTexte().GetTexte();
