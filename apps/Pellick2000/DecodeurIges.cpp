@@ -94,7 +94,10 @@ bool SansBoucle(const EntRef& ref)
 }
 
 // Values a count read from the file may ask for: each value needs at least one character.
-bool CompteValide(long compte, const ParametresIges& p) { return compte >= 0 && size_t(compte) <= p.Reste(); }
+// The count of parameters an entity's counts ask for, against those its text holds. Counts are
+// worked out in double: the products of counts of up to 2^31 each overflow any integer, and
+// every count that fits the text is far below where a double is inexact.
+bool CompteValide(double compte, const ParametresIges& p) { return compte >= 0 && compte <= double(p.Reste()); }
 
 } // namespace
 
@@ -438,7 +441,7 @@ std::unique_ptr<EntEnregistrement> DecodeurIges::SplineParametrique(const Entree
     p->Entier();
     p->Entier();
     const int n = p->Entier();
-    if (!CompteValide(long(n) * 13, *p)) return nullptr;
+    if (!CompteValide(double(n) * 13, *p)) return nullptr;
     std::vector<double> t(size_t(n) + 1);
     for (double& x : t) x = p->Reel();
     auto s = std::make_unique<EntCourbeSpline>();
@@ -479,7 +482,7 @@ std::unique_ptr<EntEnregistrement> DecodeurIges::BsplineRationnelle(const Entree
     const int k = p->Entier();
     const int m = p->Entier();
     for (int i = 0; i < 4; ++i) p->Entier();
-    if (k < 0 || m < 0 || !CompteValide(long(k) * 5 + m + 4, *p)) return nullptr;
+    if (k < 0 || m < 0 || !CompteValide(double(k) * 5 + m + 4, *p)) return nullptr;
     auto n = std::make_unique<EntNurbsCourbe>();
     n->degre = m;
     n->noeuds.resize(size_t(k + m + 2));
@@ -587,7 +590,7 @@ std::unique_ptr<EntEnregistrement> DecodeurIges::SurfaceSplineParametrique(const
     p->Entier();
     const int m = p->Entier();
     const int n = p->Entier();
-    if (m < 1 || n < 1 || !CompteValide(long(m) * (n + 1) * 48 + m + n, *p)) return nullptr;
+    if (m < 1 || n < 1 || !CompteValide(double(m) * (double(n) + 1) * 48 + m + n, *p)) return nullptr;
     std::vector<double> tu(size_t(m) + 1), tv(size_t(n) + 1);
     for (double& x : tu) x = p->Reel();
     for (double& x : tv) x = p->Reel();
@@ -714,7 +717,8 @@ std::unique_ptr<EntEnregistrement> DecodeurIges::SurfaceBsplineRationnelle(const
     if (!p) return nullptr;
     const int k1 = p->Entier(), k2 = p->Entier(), m1 = p->Entier(), m2 = p->Entier();
     for (int i = 0; i < 5; ++i) p->Entier();
-    if (k1 < 0 || k2 < 0 || m1 < 0 || m2 < 0 || !CompteValide(long(k1 + 1) * long(k2 + 1) * 4 + k1 + m1 + k2 + m2, *p))
+    if (k1 < 0 || k2 < 0 || m1 < 0 || m2 < 0 ||
+        !CompteValide((double(k1) + 1) * (double(k2) + 1) * 4 + k1 + m1 + k2 + m2, *p))
         return nullptr;
     auto s = std::make_unique<EntNurbsSurface>();
     s->degreU = m1;

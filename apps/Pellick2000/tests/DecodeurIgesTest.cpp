@@ -456,3 +456,29 @@ TEST(DecodeurIges, MatrixCarriesModelSpaceEdgesOnly)
     AttendVecteur(t.boucles[0].aretes[0].courbe.As<EntLigne>()->a, 0, 0, 0, "parameter edge");
     AttendVecteur(t.boucles[1].aretes[0].courbe.As<EntLigne>()->a, 1, 2, 3, "model edge");
 }
+
+// Counts whose products pass any integer's range (surfaces of 2^31 poles a side, degrees of
+// 2^31) are refused as asking for more parameters than the entity holds, and nothing
+// overflows on the way.
+TEST(DecodeurIges, CountsBeyondAnyIntegersRangeAreRefused)
+{
+    const std::string grand = "2147483647";
+    struct Cas {
+        int type;
+        std::string parametres;
+    };
+    const Cas cas[] = {
+        {128, grand + "," + grand + ",1,1,0,0,1,0,0,0,0,1,1"},
+        {128, "2000000000,2000000000,1,1,0,0,1,0,0,0,0,1,1"},
+        {128, "1,1," + grand + "," + grand + ",0,0,1,0,0,0,0,1,1"},
+        {114, "0,0," + grand + "," + grand + ",0,1,0,1"},
+        {126, grand + "," + grand + ",0,0,1,0,0,0,1,1"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.type) + " " + c.parametres);
+        IgesTexte t;
+        const int entite = t.Ajoute(c.type, c.parametres);
+        Decodage d(t);
+        EXPECT_TRUE(d.Convertit(entite).Vide());
+    }
+}
