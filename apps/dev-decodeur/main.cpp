@@ -8,7 +8,8 @@
 // an ISO program of the controller. Every run writes the run's journal and report (the tape's name with ".jnl" and
 // ".rpt") into DIR, the current folder by default, and prints where they went. With
 // --split DIR, the file is instead cut into one file a program, named after the program's
-// number, written into DIR (the splitter's mode question answered: every program).
+// number, written into DIR (the splitter's mode question answered: every program); a file
+// from which no program is written ends with status 2.
 // The exit status is 0 when the run reported no error, 1 when the configuration, the tape or
 // the CL file cannot be read or an output cannot be written (or would be written over an input), 2 when the run reported errors,
 // was stopped by the statement or the block limit or wrote no move (an empty tape, one of
@@ -119,7 +120,7 @@ private:
 };
 
 // Cuts a program file into the folder: 0 when every program was written, 1 when the file or
-// the folder cannot be used, 2 when a program could not be written.
+// the folder cannot be used, 2 when a program could not be written or none was.
 int Decoupe(NoyauAncien& k, const char* programme, const std::string& fichier, const std::string& dossier)
 {
     std::error_code e;
@@ -152,7 +153,13 @@ int Decoupe(NoyauAncien& k, const char* programme, const std::string& fichier, c
         for (size_t i = debut; i < etat.rapport.size(); ++i) std::printf("  %s\n", Affiche(etat.rapport[i]).c_str());
     }
     std::printf("programs written: %zu, errors: %d\n", etat.programmesDecoupes.size(), etat.nbErreurs - erreurs);
-    return etat.nbErreurs > erreurs ? 2 : 0;
+    if (etat.nbErreurs > erreurs) return 2;
+    // A split that wrote nothing (a file without a program) has not done what it was asked for.
+    if (etat.programmesDecoupes.empty()) {
+        std::fprintf(stderr, "%s: no program was written from %s\n", programme, Affiche(fichier).c_str());
+        return 2;
+    }
+    return 0;
 }
 
 // Writes the ISO blocks of a run into a file; false, said on the error output, when it cannot.

@@ -185,6 +185,16 @@ TEST(DevDecodeur, DecoupeUnFichierDeProgrammes)
     EXPECT_LT(rapport, sansMot.sortie.find("The syntax has no program word\n")) << sansMot.sortie;
     EXPECT_LT(sansMot.sortie.find("The syntax has no program word\n"), sansMot.sortie.find("errors: 1"))
         << sansMot.sortie;
+    // A file that holds no program writes nothing, and says so.
+    for (const char* contenu : {"", "\n\n", "G1 X1.\nG1 X2.\n"}) {
+        SCOPED_TRACE(contenu);
+        dossier.Ecrit("sans.nc", contenu);
+        std::filesystem::create_directory(dossier.Hote("vide"));
+        const ResultatProgramme sans = Lance({"--split", dossier.Hote("vide"), dossier.Hote("sans.nc")}, nullptr, true);
+        EXPECT_EQ(sans.code, 2) << sans.sortie;
+        EXPECT_NE(sans.sortie.find("no program was written from"), std::string::npos) << sans.sortie;
+        EXPECT_TRUE(std::filesystem::is_empty(dossier.Hote("vide")));
+    }
 }
 
 TEST(DevDecodeur, UnFichierClCoupeEtUneBouclePerdueSortentEnErreur)
