@@ -26,8 +26,9 @@ namespace travex {
 
 float ReduitAngle(float v)
 {
-    const int n = int(std::trunc(v));
-    return v - float(n) + float(n % 360);
+    // The integer part stays a floating value: a figure beyond an int's range is reduced too.
+    const double n = std::trunc(double(v));
+    return float(double(v) - n + std::fmod(n, 360.0));
 }
 
 int IdSpin(LPARAM lParam)

@@ -1008,3 +1008,17 @@ TEST_F(ConstructionTravex, TheFloorDialogEndsWithItsMachine)
     ASSERT_NE(m_document->GetMachine(), nullptr);
     EXPECT_NEAR(m_document->GetMachine()->GetEntiteBase()->GetLiaison().GetRepereFixe().GetAxeZ().z, 1.0f, 1e-5);
 }
+
+// An angle typed in degrees keeps its fraction and loses its whole turns, the sign kept; a
+// figure beyond an int's range is reduced as well.
+TEST(AnglesTravex, AnAngleIsReducedByWholeTurnsWhateverItsSize)
+{
+    const struct {
+        float v, attendu;
+    } cas[] = {{370.5f, 10.5f}, {-370.5f, -10.5f}, {720.0f, 0.0f}, {45.25f, 45.25f}, {-3e9f, -120.0f}};
+    for (const auto& c : cas) EXPECT_FLOAT_EQ(travex::ReduitAngle(c.v), c.attendu) << c.v;
+    for (const float enorme : {1e30f, -1e30f, 3e38f}) {
+        const float r = travex::ReduitAngle(enorme);
+        EXPECT_TRUE(std::isfinite(r) && std::fabs(r) < 360.0f) << enorme << " gives " << r;
+    }
+}
