@@ -79,10 +79,14 @@ std::vector<NCFacette*> FacettesAutour(NCSommet* v)
 // True when a refill by the triangles would give some edge more than two facets: the
 // facets it keeps (not about to be deleted, those of the edges being deleted aside)
 // plus the triangles that use its two ends. Such a refill would leave the mesh
-// non-manifold.
+// non-manifold. Otherwise connus (when given) holds what the grid answered for each side with two ends, an
+// edge about to be deleted counted as unknown: the grid gives the same answers for the others
+// once those edges are deleted, as nothing is added meanwhile.
 bool SurchargeAretes(NCPolyedre& polyedre, const std::vector<NCFacette>& triangles,
-                     const std::vector<NCArete*>& supprimees, const std::vector<NCFacette*>& remplacees)
+                     const std::vector<NCArete*>& supprimees, const std::vector<NCFacette*>& remplacees,
+                     std::vector<NCContour::CoteConnu>* connus)
 {
+    if (connus) connus->clear();
     struct Cote {
         const NCSommet* a;
         const NCSommet* b;
@@ -104,7 +108,9 @@ bool SurchargeAretes(NCPolyedre& polyedre, const std::vector<NCFacette>& triangl
         if (c.usages > 2) return true;
         if (!c.a || !c.b) continue;
         const NCArete* x = NCArete::Trouve(c.a, c.b, polyedre.grille);
-        if (!x || !x->actif || std::find(supprimees.begin(), supprimees.end(), x) != supprimees.end()) continue;
+        const bool supprimee = x && std::find(supprimees.begin(), supprimees.end(), x) != supprimees.end();
+        if (connus && !supprimee) connus->push_back({c.a, c.b, x != nullptr});
+        if (!x || !x->actif || supprimee) continue;
         int gardees = 0;
         for (const NCFacette* f : x->facettes)
             if (f && f->actif && std::find(remplacees.begin(), remplacees.end(), f) == remplacees.end()) ++gardees;
@@ -932,7 +938,8 @@ bool NCContour::SupprimeCentre(NCPolyedre& polyedre, float taille, bool avecPoin
         if (!fait) T.clear();
     }
     if (!fait && !triangule(L)) return false;
-    if (SurchargeAretes(polyedre, T, R, FacettesAutour(centre))) return false;
+    std::vector<CoteConnu> cotes;
+    if (SurchargeAretes(polyedre, T, R, FacettesAutour(centre), &cotes)) return false;
 
     // Replacement: the deleted facets and edges take the new ones.
     for (NCArete* e : R) e->Supprime();
@@ -941,7 +948,7 @@ bool NCContour::SupprimeCentre(NCPolyedre& polyedre, float taille, bool avecPoin
     std::vector<NCFacette*> D = Vecteur(autour);
     for (NCFacette* f : D) f->Supprime();
     if (listeB.GetNombre() <= 2) centre->Supprime();
-    Remplace(polyedre, T, D, R, nullptr, F, taille, true);
+    Remplace(polyedre, T, D, R, nullptr, F, taille, true, &cotes);
     return true;
 }
 
@@ -950,8 +957,14 @@ bool NCContour::SupprimeCentre(NCPolyedre& polyedre, float taille, bool avecPoin
 // new entities are binned and linked with the facets around them.
 void NCContour::Remplace(NCPolyedre& polyedre, const std::vector<NCFacette>& T, const std::vector<NCFacette*>& D,
                          std::vector<NCArete*> R, const std::vector<NCArete*>* connues, std::vector<NCFacette*> F,
-                         float taille, bool doublons)
+                         float taille, bool doublons, const std::vector<CoteConnu>* cotes)
 {
+    auto existe = [&](const NCSommet* a, const NCSommet* b) {
+        if (cotes)
+            for (const CoteConnu& c : *cotes)
+                if ((c.a == a && c.b == b) || (c.a == b && c.b == a)) return c.existe;
+        return NCArete::Trouve(a, b, polyedre.grille) != nullptr;
+    };
     std::vector<NCFacette*> N;
     for (size_t i = 0; i < T.size() && i < D.size(); ++i) {
         NCFacette* f = D[i];
@@ -976,7 +989,7 @@ void NCContour::Remplace(NCPolyedre& polyedre, const std::vector<NCFacette>& T, 
             NCSommet* b = f->sommets[(k + 2) % 3];
             if (connues ? std::any_of(connues->begin(), connues->end(),
                                       [&](const NCArete* e) { return e && e->APourSommet(a) && e->APourSommet(b); })
-                        : NCArete::Trouve(a, b, polyedre.grille) != nullptr)
+                        : existe(a, b))
                 continue;
             bool deja = false;
             for (const auto& e : enAttente)
@@ -1158,7 +1171,7 @@ bool NCContour::Remplit(NCPolyedre& polyedre, float taille)
     for (const NCArete* e : I)
         for (const NCFacette* f : e->facettes)
             if (f && f->actif && std::find(D.begin(), D.end(), f) == D.end()) return false;
-    if (SurchargeAretes(polyedre, T, I, D)) return false;
+    if (SurchargeAretes(polyedre, T, I, D, nullptr)) return false;
     for (NCArete* e : I)
         for (NCSommet* s : e->sommets)
             if (s && std::find(L.begin(), L.end(), s) == L.end() && std::find(V.begin(), V.end(), s) == V.end())

@@ -89,10 +89,20 @@ public:
     // the tables grow first when the new facets and edges need room.
     bool Bouche(NCPolyedre& polyedre, NCListeS<NCSommet*>& boucle, NCListeS<NCArete*>& bords, float taille);
 
+    // A side of a refill whose edge the grid was asked for: whether one joins its ends.
+    struct CoteConnu {
+        const NCSommet* a;
+        const NCSommet* b;
+        bool existe;
+    };
+
 private:
+    // The replacement: a side is joined by an existing edge when one of connues joins its ends,
+    // else (connues null) when the grid holds one, cotes giving the answers already known.
     void Remplace(NCPolyedre& polyedre, const std::vector<NCFacette>& triangles, const std::vector<NCFacette*>& places,
                   std::vector<NCArete*> aretesLibres, const std::vector<NCArete*>* connues,
-                  std::vector<NCFacette*> voisines, float taille, bool doublons);
+                  std::vector<NCFacette*> voisines, float taille, bool doublons,
+                  const std::vector<CoteConnu>* cotes = nullptr);
 
     template <class Creation>
     auto NouvelleEntite(NCPolyedre& polyedre, bool* deplace, bool plein, Creation creation);
