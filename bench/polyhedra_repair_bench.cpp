@@ -3,6 +3,7 @@
 // collision object, repaired with hole filling and written back. Each step is timed on
 // its own and reported as a counter (milliseconds), with the copy in and out.
 #include "geometry/polyhedra/CalculParallele.h"
+#include "geometry/polyhedra/NCBox3.h"
 #include "geometry/polyhedra/NCPolyedre.h"
 #include "geometry/polyhedra/ReparationMaillage.h"
 #include "geometry/mesh/NCCollisionFixe.h"
@@ -20,6 +21,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <malloc.h>
 
 namespace {
 
@@ -249,5 +252,28 @@ void AppelParallele(benchmark::State& state)
 }
 
 BENCHMARK(AppelParallele)->ArgNames({"morceaux"})->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The grid of a mesh of a million facets made (52 cells a side, 140,608 cells, as the torus's)
+// on fresh pages, as the weld makes it: its freed memory is handed back to the system before
+// each making, outside the time.
+void GrilleCellules(benchmark::State& state)
+{
+    NCBoite3D boite;
+    boite.Ajoute(NCVecteur3D(-1000, -1000, -1000));
+    boite.Ajoute(NCVecteur3D(1000, 1000, 1000));
+    for (auto _ : state) {
+        state.PauseTiming();
+        malloc_trim(0);
+        state.ResumeTiming();
+        NCPolyTool::NCBox3 grille;
+        grille.Construit(52, 52, 52, boite, 0.02f);
+        benchmark::DoNotOptimize(grille.Cellule(51, 51, 51));
+        state.PauseTiming();
+        grille.Vide();
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(GrilleCellules)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <vector>
 
 #include "geometry/polyhedra/ListesEntites.h"
@@ -52,11 +53,11 @@ void NCBox3::Vide()
             for (int j = 0; j < ny; ++j)
                 for (int k = 0; k < nz; ++k) cellules.push_back(&grille[i][j][k]);
         NCBox::RendNumeros(cellules.data(), cellules.size());
-        for (UINT i = a; i < b; ++i) {
-            for (int j = 0; j < ny; ++j) delete[] grille[i][j];
-            delete[] grille[i];
-        }
+        for (NCBox* c : cellules) c->~NCBox();
+        for (UINT i = a; i < b; ++i) delete[] grille[i];
     });
+    ::operator delete(m_cellules);
+    m_cellules = nullptr;
     delete[] grille;
     grille = nullptr;
     for (int a = 0; a < 3; ++a) {
@@ -83,31 +84,34 @@ void NCBox3::Construit(int nxDemande, int nyDemande, int nzDemande, const NCBoit
     const NCVecteur3D dx(taille.x / float(nx), 0.0f, 0.0f);
     const NCVecteur3D dy(0.0f, taille.y / float(ny), 0.0f);
     const NCVecteur3D dz(0.0f, 0.0f, taille.z / float(nz));
+    // One block for the cells, made on several threads a plane at a time: most of the time is the
+    // first touch of their pages, which the system then serves on each thread.
+    const size_t nombre = size_t(nx) * size_t(ny) * size_t(nz);
+    m_cellules = static_cast<NCBox*>(::operator new(nombre * sizeof(NCBox)));
     grille = new NCBox**[nx];
     for (int i = 0; i < nx; ++i) {
         grille[i] = new NCBox*[ny];
-        for (int j = 0; j < ny; ++j) {
-            grille[i][j] = new NCBox[nz];
-            NCBox::NumeroteCellules(grille[i][j], size_t(nz));
-        }
+        for (int j = 0; j < ny; ++j) grille[i][j] = m_cellules + (size_t(i) * size_t(ny) + size_t(j)) * size_t(nz);
     }
-    for (int i = 0; i < nx; ++i) {
-        for (int j = 0; j < ny; ++j) {
-            for (int k = 0; k < nz; ++k) {
-                NCBox& c = grille[i][j][k];
-                c.grille = this;
-                c.indiceX = i;
-                c.indiceY = j;
-                c.indiceZ = k;
-                const NCVecteur3D mini = boite.m_Min + dz * float(k) + dy * float(j) + dx * float(i);
-                NCVecteur3D maxi = mini + dx + dy + dz;
-                if (i == nx - 1) maxi.x = boite.m_Max.x;
-                if (j == ny - 1) maxi.y = boite.m_Max.y;
-                if (k == nz - 1) maxi.z = boite.m_Max.z;
-                c.SetBoite(mini, maxi);
-            }
-        }
-    }
+    const UINT parPlan = UINT(std::max(1, ny * nz));
+    PourMorceaux(UINT(nx), std::max(UINT(1), UINT(16384) / parPlan), [&](UINT a, UINT b) {
+        for (int i = int(a); i < int(b); ++i)
+            for (int j = 0; j < ny; ++j)
+                for (int k = 0; k < nz; ++k) {
+                    NCBox& c = *new (&grille[i][j][k]) NCBox;
+                    c.grille = this;
+                    c.indiceX = i;
+                    c.indiceY = j;
+                    c.indiceZ = k;
+                    const NCVecteur3D mini = boite.m_Min + dz * float(k) + dy * float(j) + dx * float(i);
+                    NCVecteur3D maxi = mini + dx + dy + dz;
+                    if (i == nx - 1) maxi.x = boite.m_Max.x;
+                    if (j == ny - 1) maxi.y = boite.m_Max.y;
+                    if (k == nz - 1) maxi.z = boite.m_Max.z;
+                    c.SetBoite(mini, maxi);
+                }
+    });
+    NCBox::NumeroteCellules(m_cellules, nombre);
     CopieBornes();
     PrepareRecherche();
 }

@@ -148,6 +148,9 @@ private:
     float couvertMin[3] = {1.0f, 1.0f, 1.0f};
     float couvertMax[3] = {0.0f, 0.0f, 0.0f};
 
+    // The cells, one block in (i, j, k) order that the rows of grille point into.
+    NCBox* m_cellules = nullptr;
+
     std::vector<NCBox*> cellulesIndex;
     // The cells that built an index, with that index (a cell may have given it up or built
     // another since).
