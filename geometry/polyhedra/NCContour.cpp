@@ -79,9 +79,9 @@ std::vector<NCFacette*> FacettesAutour(NCSommet* v)
 // True when a refill by the triangles would give some edge more than two facets: the
 // facets it keeps (not about to be deleted, those of the edges being deleted aside)
 // plus the triangles that use its two ends. Such a refill would leave the mesh
-// non-manifold. Otherwise connus (when given) holds what the grid answered for each side with two ends, an
-// edge about to be deleted counted as unknown: the grid gives the same answers for the others
-// once those edges are deleted, as nothing is added meanwhile.
+// non-manifold. Otherwise connus (when given) holds what the grid answered for each side with
+// two ends, an edge about to be deleted counted as unknown: the grid gives the same answers for
+// the others once those edges are deleted, as nothing is added meanwhile.
 bool SurchargeAretes(NCPolyedre& polyedre, const std::vector<NCFacette>& triangles,
                      const std::vector<NCArete*>& supprimees, const std::vector<NCFacette*>& remplacees,
                      std::vector<NCContour::CoteConnu>* connus)
