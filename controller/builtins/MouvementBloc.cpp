@@ -4,6 +4,7 @@
 // While a profile slot is open the block goes to the profile instead.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "controller/builtins/GeometrieBloc.h"
 #include "controller/ulvo/MessagesFonctions.h"
@@ -62,6 +63,17 @@ void CUlvo::EnregistreMouvementMachine(NCMachinePosition& de, NCMachinePosition&
     }
 }
 
+// A programmed coordinate the machine's positions cannot hold (they are single-precision
+// registers): beyond it, the register would hold no number and every later move of the
+// channel would be lost. The block is refused and the channel stops, as on a value error.
+void CUlvo::VerifieCoordonnee(const CValeur& axe, double valeur)
+{
+    if (std::fabs(valeur) <= double(std::numeric_limits<float>::max())) return;
+    SignaleErreurUlvo(this, "%s%s%g is not a position the machine can reach: the channel stops",
+                      axe.IsTexte() ? axe.GetChaine() : "", axe.IsTexte() ? " " : "The circle centre ", valeur);
+    throw CArret{ARRET_ERREUR};
+}
+
 bool CUlvo::CalculePositionsProgrammees()
 {
     const int n = m_nbRegistresCanal;
@@ -93,6 +105,8 @@ bool CUlvo::CalculePositionsProgrammees()
         AppliqueEchelles(m_modal.nouvellesValeurs.data(), m_modal.valeursBloc.data(), n);
     else
         std::copy(m_modal.nouvellesValeurs.begin(), m_modal.nouvellesValeurs.begin() + n, m_modal.valeursBloc.begin());
+    for (int i = 0; i < n; ++i)
+        if (m_modal.axesBloc[size_t(i)]) VerifieCoordonnee(m_def.GetNomAxe(i), m_modal.valeursBloc[size_t(i)]);
 
     // The circle centre along the slots of the second circular trihedron.
     const bool centre = m_modal.IsCercleEcrit(0) || m_modal.IsCercleEcrit(1) || m_modal.IsCercleEcrit(2);
@@ -110,6 +124,8 @@ bool CUlvo::CalculePositionsProgrammees()
             }
         }
         AppliqueEchelles(m_modal.centreCercle, m_modal.centreEchelle, 3);
+        for (int k = 0; k < 3; ++k)
+            if (m_modal.IsCercleEcrit(k)) VerifieCoordonnee(CValeur(), m_modal.centreEchelle[k]);
     }
 
     const CValeur* interp = m_def.bloc.interp;

@@ -472,7 +472,8 @@ bool CUlvo::ActionSuivante()
         case ARRET_SAUT:
         case CValeur::ERREUR_TYPE:
         case CValeur::ERREUR_INDEFINIE:
-        case CValeur::ERREUR_DIVISION: DepileActions(); break;
+        case CValeur::ERREUR_DIVISION:
+        case CValeur::ERREUR_NON_FINI: DepileActions(); break;
         case ARRET_APPEL:
             if (m_pile.reprises.empty() || m_pile.reprises.back()->codeReprise == REPRISE_NOUVEAU_BLOC) DepileActions();
             break;

@@ -2,6 +2,7 @@
 // arrays of three elements and frames held in arrays of 4 x 3 elements (rotation rows, then
 // the origin row; a point p becomes p . R + t). Writing the frame variable MTRX also moves
 // the channel's inclined work plane.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -59,18 +60,25 @@ void NUMERIQUE(CMacro* m, const FonctionInterne& f, CValeur* argument, CValeur* 
     const double y = a.n > 1 ? a.v[1].GetReel() : 0.0;
     const double angle = Degres(m) ? x * kDegre : x;
     const double versDegres = Degres(m) ? kRadian : 1.0;
+    // Within a thousandth outside their domain (the rounding of a computed argument), SQRT,
+    // ASIN and ACOS take its bound, as the expression reader does; further out, and for any
+    // result that is not a finite number, a value error: it would reach the axes.
+    const bool domaine = (f.code != 4 || x >= -0.001) && ((f.code != 25 && f.code != 26) || std::fabs(x) <= 1.001);
+    if (!domaine || !std::isfinite(x) || !std::isfinite(y)) CValeur::Erreur(CValeur::ERREUR_NON_FINI);
+    const double borne = std::clamp(x, -1.0, 1.0);
     double r = 0.0;
     switch (f.code) {
-    case 4: r = std::sqrt(x); break;
+    case 4: r = std::sqrt(std::max(x, 0.0)); break;
     case 10: r = std::sin(angle); break;
     case 11: r = std::cos(angle); break;
     case 12: r = std::tan(angle); break;
     case 20: r = std::atan(x) * versDegres; break;
-    case 25: r = std::asin(x) * versDegres; break;
-    case 26: r = std::acos(x) * versDegres; break;
+    case 25: r = std::asin(borne) * versDegres; break;
+    case 26: r = std::acos(borne) * versDegres; break;
     case 27: r = std::fabs(x); break;
     default: r = std::atan2(x, y) * versDegres; break;
     }
+    if (!std::isfinite(r)) CValeur::Erreur(CValeur::ERREUR_NON_FINI);
     resultat->SetValeur(r);
 }
 

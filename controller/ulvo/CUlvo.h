@@ -472,6 +472,7 @@ public:
     bool CalculeMouvementBloc(bool interpole);
     // The block's new programmed values (scaled, and the circle centre); true when it moves.
     bool CalculePositionsProgrammees();
+    void VerifieCoordonnee(const CValeur& axe, double valeur);
     // MTRX, the origins and the length correction on the block values, then the machine
     // position through the kinematics.
     void PrepareMouvementLineaire();

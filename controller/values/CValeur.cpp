@@ -503,6 +503,18 @@ void CValeur::Notifie()
 // ---------------------------------------------------------------------------------------
 // Operators
 
+namespace {
+
+// A real result of the operators: one that is not a finite number (an overflow, or an
+// operand that already was not one) is a value error.
+double Fini(double r)
+{
+    if (!std::isfinite(r)) CValeur::Erreur(CValeur::ERREUR_NON_FINI);
+    return r;
+}
+
+} // namespace
+
 CValeur& CValeur::operator+=(const CValeur& b)
 {
     switch (m_type) {
@@ -537,13 +549,13 @@ CValeur& CValeur::operator+=(const CValeur& b)
         if (b.m_type == ENTIER)
             StockeEntier(Somme(m_entier, b.m_entier));
         else if (b.m_type == REEL)
-            StockeReel(double(m_entier) + b.m_reel);
+            StockeReel(Fini(double(m_entier) + b.m_reel));
         else
             Erreur(ERREUR_TYPE);
         break;
     case REEL:
         if (!b.IsNumerique()) Erreur(ERREUR_TYPE);
-        StockeReel(m_reel + b.GetReel());
+        StockeReel(Fini(m_reel + b.GetReel()));
         break;
     }
     NotifieModification();
@@ -571,13 +583,13 @@ CValeur& CValeur::operator-=(const CValeur& b)
         if (b.m_type == ENTIER)
             StockeEntier(Difference(m_entier, b.m_entier));
         else if (b.m_type == REEL)
-            StockeReel(double(m_entier) - b.m_reel);
+            StockeReel(Fini(double(m_entier) - b.m_reel));
         else
             Erreur(ERREUR_TYPE);
         break;
     case REEL:
         if (!b.IsNumerique()) Erreur(ERREUR_TYPE);
-        StockeReel(m_reel - b.GetReel());
+        StockeReel(Fini(m_reel - b.GetReel()));
         break;
     default: Erreur(ERREUR_TYPE);
     }
@@ -591,7 +603,7 @@ CValeur& CValeur::operator*=(const CValeur& b)
     if (m_type == ENTIER && b.m_type == ENTIER)
         StockeEntier(Produit(m_entier, b.m_entier));
     else
-        StockeReel(GetReel() * b.GetReel());
+        StockeReel(Fini(GetReel() * b.GetReel()));
     NotifieModification();
     return *this;
 }
@@ -600,15 +612,15 @@ CValeur& CValeur::operator/=(const CValeur& b)
 {
     if (!IsNumerique() || !b.IsNumerique()) Erreur(ERREUR_TYPE);
     const double diviseur = b.GetReel();
+    if (diviseur == 0.0) Erreur(ERREUR_DIVISION);
     if (m_type == ENTIER) {
-        if (diviseur == 0.0) Erreur(ERREUR_DIVISION);
-        const double q = double(m_entier) / diviseur;
+        const double q = Fini(double(m_entier) / diviseur);
         if (m_typeDeclare != TYPE_INT && q != std::trunc(q))
             StockeReel(q);
         else
             StockeEntier(Tronque(q));
     } else {
-        StockeReel(m_reel / diviseur);
+        StockeReel(Fini(m_reel / diviseur));
     }
     NotifieModification();
     return *this;

@@ -2,8 +2,9 @@
 // The one value type of the controller language: variable elements, constants, operands,
 // results, code parameters and built-in arguments are all CValeur. A value has a name, a
 // declared type that restricts what may be stored, and a current value whose type follows
-// what is stored. Errors are thrown as a CArret carrying ERREUR_TYPE, ERREUR_INDEFINIE
-// or ERREUR_DIVISION; callers catch them and report in their own words.
+// what is stored. Errors are thrown as a CArret carrying ERREUR_TYPE, ERREUR_INDEFINIE,
+// ERREUR_DIVISION or ERREUR_NON_FINI; callers catch them and report in their own words.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -47,11 +48,18 @@ public:
     // Value types. 3 and 5 are never used.
     enum { INDEFINI = 0, CARACTERE = 1, CHAINE = 2, ENTIER = 4, REEL = 6 };
     // Value errors.
-    enum : int { ERREUR_TYPE = 0x10000, ERREUR_INDEFINIE = 0x20000, ERREUR_DIVISION = 0x40000 };
+    // ERREUR_NON_FINI: a real result that is not a finite number (an overflow, a function
+    // outside its domain), which would otherwise reach the axes.
+    enum : int {
+        ERREUR_TYPE = 0x10000,
+        ERREUR_INDEFINIE = 0x20000,
+        ERREUR_DIVISION = 0x40000,
+        ERREUR_NON_FINI = 0x80000
+    };
     // True for the codes above (as opposed to the controller's stop codes).
     static bool IsErreurValeur(int code)
     {
-        return code == ERREUR_TYPE || code == ERREUR_INDEFINIE || code == ERREUR_DIVISION;
+        return code == ERREUR_TYPE || code == ERREUR_INDEFINIE || code == ERREUR_DIVISION || code == ERREUR_NON_FINI;
     }
 
     CValeur() = default;
@@ -224,12 +232,15 @@ public:
             return false;
         const double a = m_type == REEL ? m_reel : double(m_entier);
         const double x = b.m_type == REEL ? b.m_reel : double(b.m_entier);
+        double r;
         switch (code) {
-        case 1: m_reel = a + x; break;
-        case 2: m_reel = a - x; break;
-        case 3: m_reel = a * x; break;
+        case 1: r = a + x; break;
+        case 2: r = a - x; break;
+        case 3: r = a * x; break;
         default: return false;
         }
+        if (!std::isfinite(r)) Erreur(ERREUR_NON_FINI);
+        m_reel = r;
         m_type = REEL;
         return true;
     }

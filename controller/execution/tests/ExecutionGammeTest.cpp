@@ -1021,6 +1021,40 @@ TEST_F(ExecutionGamme, TheSampleMillRunsMacroPrograms)
         for (UINT k = 0; k < 3; ++k) EXPECT_NEAR(fins[i].Get(k), attendues[i][k], 1e-4) << "move " << i + 1;
 }
 
+TEST_F(ExecutionGamme, AValueThatIsNoPositionStopsTheChannelWithItsLine)
+{
+    // A word that gives an axis no number (a root of a negative, a quotient by a real zero,
+    // an overflow) or a number beyond what a machine register holds used to enter the
+    // register, and every later move of the channel, on any axis, stayed where the tool was.
+    // Now the block is named with its line and the channel stops there.
+    struct Cas {
+        const char* nom;
+        const char* bloc;
+        const char* message;
+    };
+    for (const Cas& c : {Cas{"root of a negative", "G0 X[SQRT[-4]]", "Value error"},
+                         Cas{"root of a negative in a variable", "#1 = SQRT[-4]\nG0 Y5 X#1", "Value error"},
+                         Cas{"quotient by a real zero", "#1 = [0.5 - 0.5]\nG0 X[10 / #1]", "Value error"},
+                         Cas{"overflow",
+                             "#1 = 1000000000000000000\n#2 = [#1 * #1 * #1 * #1 * #1 * #1 * #1 * #1 * #1 * #1 * #1 * "
+                             "#1 * #1 * #1 * #1 * #1 * #1 * #1]\nG0 X#2",
+                             "Value error"},
+                         Cas{"beyond a register", "#1 = 1000000000000\nG0 Y[#1 * #1 * #1 * #1]",
+                             "Y 1e+48 is not a position the machine can reach"},
+                         Cas{"arc centre beyond a register", "#1 = 1000000000000\nG2 X10 Y0 I[#1 * #1 * #1 * #1] J0",
+                             "The circle centre 1e+48 is not a position"}}) {
+        SCOPED_TRACE(c.nom);
+        Ecrit("ISO/nombre.iso",
+              std::string("G21 G90 G17 G94\nG0 X0 Y0 Z0\nG1 X10 F1000\n") + c.bloc + "\nG0 X20 Y5\nM30\n");
+        Ecrit("Gammes/nombre.ovn", PlanFraiseuse("nombre.iso"));
+        NCGammeSelection& gamme = Recalcule("nombre.ovn");
+        const std::string erreurs = Erreurs("Travail/nctape_errors_0_0.log");
+        EXPECT_NE(erreurs.find(c.message), std::string::npos) << erreurs;
+        EXPECT_NE(erreurs.find("nombre.iso, line "), std::string::npos) << erreurs;
+        VerifieFins<3>(Positions(gamme.GetListeRecordsCourante()), {{0, 0, 0}, {10, 0, 0}}, 1e-4);
+    }
+}
+
 TEST_F(ExecutionGamme, EachG65LevelOfTheSampleMillHasItsOwnLocals)
 {
     // A G65 callee sees its arguments and 0 in its other #1-#33, the caller gets its own back

@@ -124,6 +124,14 @@ TEST(FonctionsGenerales, NumericVectorAndFrameBuiltins)
                 {"R=ATAN(1)", "0.785398", nullptr},
                 {"R=SQRT(RIEN)", "NULL", nullptr},
                 {"R=SQRT(16)", "4.00000", nullptr},
+                // a thousandth outside the domain is rounding and takes its bound; further out
+                // the result would be no number
+                {"R=SQRT(-0.0005)", "0.00000", nullptr},
+                {"R=SQRT(-4)", "NULL", "Value error in"},
+                {"R=ASIN(1.0005)", "1.57080", nullptr},
+                {"R=ACOS(-1.0005)", "3.14159", nullptr},
+                {"R=ASIN(1.5)", "NULL", "Value error in"},
+                {"R=ACOS(-2)", "NULL", "Value error in"},
                 {"R=ABS(-2)", "2.00000", nullptr},
                 {"A[1]=1\nA[2]=2\nA[3]=2\nR=VECSUB(D,A,A)+D[1]+D[2]+D[3]", "0.00000", nullptr},
                 {"A[1]=3\nA[2]=4\nR=GETVECNORM(A)", "5.00000", nullptr},

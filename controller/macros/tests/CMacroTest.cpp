@@ -319,6 +319,10 @@ TEST(CMacro, ErrorsStopTheStatementWithTheirMessage)
         {"N=21\nR()", "The macro R is already running 20 times"},
         {"A=R150", "The expression R150 cannot be evaluated"},
         {"X=1/0", "Value error in T, line 1"},
+        // results that are not finite numbers would reach the axes and lose every later move
+        {"X=1.5/0", "Value error in T, line 1"},
+        {"X=1000000000000\nX=X*X\nX=X*X\nX=X*X\nX=X*X\nX=X*X", "Value error in T, line 6"},
+        {"X=1000000000000000000\nX=X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X", "Value error in T, line 2"},
     };
     for (const Cas& c : cas) {
         Controleur u(c.corps);
