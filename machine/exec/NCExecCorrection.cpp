@@ -1411,6 +1411,11 @@ void NCExecCorrection::CorrigeCercle(const NCExecPoint& prev, const NCExecPoint&
         toCompensated = t.GetPoint2(dernierEcrit);
         toProgrammed = t.GetPoint(dernierEcrit);
     }
+    // An arc whose radius is smaller than the compensation on its inner side cannot be
+    // followed: its offset would pass to the far side of the centre and run against the arc.
+    // The tool stays on the centre, cutting into the contour, and the arc is reported.
+    if (!cur.collapsed && c->m_fRayon + y * v < -1e-3f)
+        m_rapport.SignaleListe(NCRapportExecution::Texte(MsgMachine::COMPENSATION_INVERSE), outputStore);
     if (IsConvexe(cur.cornerAngle, settings.m_fAngleLimiteCoin) && !cur.exitPoint && settings.m_nModeCoin == 1)
         ContourneAngle(cur, false);
 }

@@ -900,6 +900,37 @@ TEST_F(ExecutionGamme, CutterCompensationDrawsOneContinuousPathInEveryPlane)
     }
 }
 
+TEST_F(ExecutionGamme, AnArcSmallerThanTheToolOnItsInnerSideIsReported)
+{
+    // Tool 1 has a radius of 5. An arc of radius 4 on the inner side of the compensation
+    // cannot be followed: the tool stays on its centre, cutting into the contour, and the
+    // arc is reported. On the outer side, or with the tool's own radius (the tool pivots
+    // on the centre), the arc is cut without a report.
+    struct Cas {
+        const char* nom;
+        const char* entree;
+        const char* arc;
+        bool signale;
+    };
+    for (const Cas& c : {Cas{"G41 into an anticlockwise arc", "G41 D1", "G3 X44 Y4 R4", true},
+                         Cas{"G42 into a clockwise arc", "G42 D1", "G2 X44 Y-4 R4", true},
+                         Cas{"G42 round an anticlockwise arc", "G42 D1", "G3 X44 Y4 R4", false},
+                         Cas{"the tool's own radius", "G41 D1", "G3 X45 Y5 R5", false}}) {
+        SCOPED_TRACE(c.nom);
+        Ecrit("ISO/petitarc.iso", std::string("G21 G90 G17 G94\nT1 M6\nG0 X-20 Y-20 Z5\nG1 Z-1 F100\n") + c.entree +
+                                      " G1 X0 Y0\nG1 X40\n" + c.arc + "\nG1 X60\nG40 G1 X70 Y20\nM30\n");
+        Ecrit("Gammes/petitarc.ovn", PlanFraiseuse("petitarc.iso"));
+        Recalcule("petitarc.ovn");
+        const std::string erreurs = Erreurs("Travail/nctape_errors_0_0.log");
+        if (c.signale) {
+            EXPECT_NE(erreurs.find("runs against the programmed one"), std::string::npos) << erreurs;
+            EXPECT_NE(erreurs.find("petitarc.iso:"), std::string::npos) << erreurs;
+        } else {
+            EXPECT_EQ(erreurs, "");
+        }
+    }
+}
+
 TEST_F(ExecutionGamme, WhileLoopsTakeTheirNumberAfterABlankAsFanucWritesIt)
 {
     // DO 1 ... END 1 as the Fanuc manual writes them, and DO2 ... END2 without the blank.
