@@ -205,6 +205,7 @@ void InstalleControleursMachine()
     NCFonctionsExecution execution;
     execution.signale = SignaleExecution;
     execution.signaleListe = SignaleErreurListe;
+    execution.signaleListeSource = SignaleErreurListeSource;
     execution.signaleRelecture = SignaleRelecture;
     execution.signaleSource = [](CUlvo* u, int fichier, int ligne, const char* texte) {
         u->SignaleErreurSource(fichier, ligne, texte);

@@ -504,6 +504,8 @@ public:
     friend void SignaleErreurUlvo(CUlvo* ulvo, const char* format, ...);
     friend void SignaleErreurInterpreteur(CUlvo* ulvo, const char* format, ...);
     friend void SignaleErreurListe(CUlvo* ulvo, const char* texte, NCConsult::ListeRecords* liste);
+    friend void SignaleErreurListeSource(CUlvo* ulvo, int fichier, int ligne, const char* texte,
+                                         NCConsult::ListeRecords* liste);
 
 private:
     // Construction steps.
@@ -713,3 +715,7 @@ void SignaleErreurInterpreteur(CUlvo* ulvo, const char* format, ...) __attribute
 // The same with the error tag appended to the given store, at the program and line of its
 // last channel record (the executors report into the executed store this way).
 void SignaleErreurListe(CUlvo* ulvo, const char* texte, NCConsult::ListeRecords* liste);
+// The same, the text naming the block of that program file and line (RecordCanal::SetSource)
+// rather than the block being decoded: an executor that looks ahead reports a record the
+// controller decoded some blocks before.
+void SignaleErreurListeSource(CUlvo* ulvo, int fichier, int ligne, const char* texte, NCConsult::ListeRecords* liste);

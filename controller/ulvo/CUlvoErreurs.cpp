@@ -223,6 +223,11 @@ void SignaleErreurInterpreteur(CUlvo* ulvo, const char* format, ...)
 
 void SignaleErreurListe(CUlvo* ulvo, const char* texte, NCConsult::ListeRecords* liste)
 {
+    SignaleErreurListeSource(ulvo, -1, 0, texte, liste);
+}
+
+void SignaleErreurListeSource(CUlvo* ulvo, int fichier, int ligne, const char* texte, NCConsult::ListeRecords* liste)
+{
     if (!ulvo || ulvo->m_drapeaux.IsMuet() || !texte) return;
     // The tag stands at the program line of the store's last channel record.
     int programmeLigne[2] = {0, 0};
@@ -236,7 +241,8 @@ void SignaleErreurListe(CUlvo* ulvo, const char* texte, NCConsult::ListeRecords*
         trouve = true;
     }
     CString message = ulvo->PrefixeEtiquette(trouve ? programmeLigne : nullptr, liste);
-    message += ulvo->PartieSequence();
+    const CString source = ulvo->PartieSource(fichier, ligne);
+    message += source.IsEmpty() ? ulvo->PartieSequence() : source;
     message += texte;
     ulvo->Signale(message, true);
 }

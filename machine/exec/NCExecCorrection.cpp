@@ -914,7 +914,8 @@ bool NCExecCorrection::EmetPoints()
                 EmetMouvement();
             }
             if (cur.reversed)
-                m_rapport.SignaleListe(NCRapportExecution::Texte(MsgMachine::COMPENSATION_INVERSE), outputStore);
+                m_rapport.SignaleListeSource(channelA->m_nFichier, channelA->m_nLigneFichier,
+                                             NCRapportExecution::Texte(MsgMachine::COMPENSATION_INVERSE), outputStore);
         }
         cursorA = cur.location;
         cursorA.RecordSuivant();
@@ -1415,7 +1416,8 @@ void NCExecCorrection::CorrigeCercle(const NCExecPoint& prev, const NCExecPoint&
     // followed: its offset would pass to the far side of the centre and run against the arc.
     // The tool stays on the centre, cutting into the contour, and the arc is reported.
     if (!cur.collapsed && c->m_fRayon + y * v < -1e-3f)
-        m_rapport.SignaleListe(NCRapportExecution::Texte(MsgMachine::COMPENSATION_INVERSE), outputStore);
+        m_rapport.SignaleListeSource(channelA->m_nFichier, channelA->m_nLigneFichier,
+                                     NCRapportExecution::Texte(MsgMachine::COMPENSATION_INVERSE), outputStore);
     if (IsConvexe(cur.cornerAngle, settings.m_fAngleLimiteCoin) && !cur.exitPoint && settings.m_nModeCoin == 1)
         ContourneAngle(cur, false);
 }

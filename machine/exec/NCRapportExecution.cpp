@@ -63,6 +63,14 @@ void NCRapportExecution::SignaleListe(const char* texte, NCConsult::ListeRecords
         SansControleur(texte);
 }
 
+void NCRapportExecution::SignaleListeSource(int fichier, int ligne, const char* texte, NCConsult::ListeRecords* liste)
+{
+    if (CUlvo* u = Controleur(); u && s_fonctions.signaleListeSource)
+        s_fonctions.signaleListeSource(u, fichier, ligne, texte, liste);
+    else
+        SignaleListe(texte, liste);
+}
+
 void NCRapportExecution::SignaleRelecture(const NCConsult::Indice& curseur, const char* texte)
 {
     if (CUlvo* u = Controleur(); u && s_fonctions.signaleRelecture)

@@ -18,6 +18,9 @@ struct NCFonctionsExecution {
     void (*signale)(CUlvo* ulvo, const char* texte) = nullptr;
     // The same, the error tag appended to the given store instead.
     void (*signaleListe)(CUlvo* ulvo, const char* texte, NCConsult::ListeRecords* liste) = nullptr;
+    // The same, the text naming the block of that program file and line (RecordCanal::SetSource).
+    void (*signaleListeSource)(CUlvo* ulvo, int fichier, int ligne, const char* texte,
+                               NCConsult::ListeRecords* liste) = nullptr;
     // An error met while replaying a store, with the cursor where it happened.
     void (*signaleRelecture)(CUlvo* ulvo, const NCConsult::Indice& curseur, const char* texte) = nullptr;
     // An error caused by the block of that program file and line (RecordCanal::SetSource).
@@ -43,6 +46,9 @@ public:
     }
     void Signale(const char* texte);
     void SignaleListe(const char* texte, NCConsult::ListeRecords* liste);
+    // The error of a record that an executor met after the controller had decoded further:
+    // tagged in the given store, the text at the block that made the record.
+    void SignaleListeSource(int fichier, int ligne, const char* texte, NCConsult::ListeRecords* liste);
     void SignaleRelecture(const NCConsult::Indice& curseur, const char* texte);
     // The error of a record, reported at the block that made it (the channel state's).
     void SignaleSource(int fichier, int ligne, const char* texte);

@@ -904,7 +904,8 @@ TEST_F(ExecutionGamme, AnArcSmallerThanTheToolOnItsInnerSideIsReported)
 {
     // Tool 1 has a radius of 5. An arc of radius 4 on the inner side of the compensation
     // cannot be followed: the tool stays on its centre, cutting into the contour, and the
-    // arc is reported. On the outer side, or with the tool's own radius (the tool pivots
+    // arc's line is named (not that of the block decoded when the compensation got there).
+    // On the outer side, or with the tool's own radius (the tool pivots
     // on the centre), the arc is cut without a report.
     struct Cas {
         const char* nom;
@@ -924,7 +925,7 @@ TEST_F(ExecutionGamme, AnArcSmallerThanTheToolOnItsInnerSideIsReported)
         const std::string erreurs = Erreurs("Travail/nctape_errors_0_0.log");
         if (c.signale) {
             EXPECT_NE(erreurs.find("runs against the programmed one"), std::string::npos) << erreurs;
-            EXPECT_NE(erreurs.find("petitarc.iso:"), std::string::npos) << erreurs;
+            EXPECT_NE(erreurs.find("petitarc.iso:7 /"), std::string::npos) << erreurs;
         } else {
             EXPECT_EQ(erreurs, "");
         }
