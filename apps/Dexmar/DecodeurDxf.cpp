@@ -1,6 +1,7 @@
 #include "apps/Dexmar/DecodeurDxf.h"
 #include "core/files/NombresTexte.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -229,16 +230,20 @@ void DecodeurDxf::ConvertitVertex()
         ++ordinal;
     }
     Trace("Nombre d'entite VERTEX : %d \n", ordinal);
-    if (polygone) FacetteMaillage();
+    if (polygone) FacetteMaillage(ordinal);
 }
 
 // Strips of quadrilaterals between consecutive rows; the mesh closes in the first direction
 // when its flag has bit 1 (and it has more than two rows), in the second when it has bit 32.
-void DecodeurDxf::FacetteMaillage()
+// Only the rows whose N vertices were all given are faceted: a mesh declaring more vertices than
+// it holds would otherwise give quads of corners never read (at the origin), up to M x N of them.
+void DecodeurDxf::FacetteMaillage(int lus)
 {
     Trace("Polygone a niveau... \n");
-    const int m = m_m, n = m_n;
-    const bool fermeM = (m_drapeau & 1) && m > 2;
+    const int n = m_n;
+    const int m = std::min(m_m, lus / n);
+    if (m < m_m) Trace("Maillage incomplet: %d sommets sur %d x %d \n", lus, m_m, m_n);
+    const bool fermeM = (m_drapeau & 1) && m == m_m && m > 2;
     const bool fermeN = (m_drapeau & 32) != 0;
     const int bandes = fermeM ? m : m - 1;
     const int colonnes = fermeN ? n : n - 1;

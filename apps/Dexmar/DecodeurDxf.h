@@ -51,7 +51,7 @@ private:
     void JusquAuCodeZero();
     void LitPolyligne();
     void ConvertitVertex();
-    void FacetteMaillage();
+    void FacetteMaillage(int lus);
     void PrendEntite(int type);
     bool Accepte(int type);
     void LitPoint(const Paire& p, float* point);

@@ -258,6 +258,36 @@ TEST(Dexmar, MeshClosesOnlyInTheDirectionsItsFlagCloses)
     }
 }
 
+TEST(Dexmar, MeshFacetsOnlyTheRowsItGives)
+{
+    const auto sommets = [](int lignes) {
+        std::string v;
+        for (int i = 0; i < lignes; ++i)
+            for (int j = 0; j < 3; ++j)
+                v += "  0\nVERTEX\n 10\n" + std::to_string(j) + "\n 20\n" + std::to_string(i) + "\n 30\n0\n";
+        return v;
+    };
+    struct Cas {
+        const char* declare;
+        int lignes;
+        size_t facettes;
+    };
+    // A 3 x 3 mesh closed in the first direction, given whole, with two rows (one strip, not
+    // closed), with one row and a vertex; and a 5000 x 5000 mesh of one row (not 25 million quads).
+    const Cas cas[] = {{"3\n 72\n3", 3, 6}, {"3\n 72\n3", 2, 2}, {"3\n 72\n3", 1, 0}, {"5000\n 72\n5000", 1, 0}};
+    Octets tete;
+    tete.Tete();
+    const size_t facette = 4 * (3 + 3 + 12);
+    for (const Cas& c : cas) {
+        std::string v = sommets(c.lignes);
+        if (c.lignes == 1) v += "  0\nVERTEX\n 10\n9\n 20\n9\n 30\n0\n";
+        const std::string dxf =
+            Dxf(std::string("  0\nPOLYLINE\n 70\n17\n 71\n") + c.declare + "\n" + v + "  0\nSEQEND\n");
+        EXPECT_EQ(Decode(dxf).size(), c.facettes ? tete.o.size() + c.facettes * facette : 0)
+            << c.declare << " " << c.lignes;
+    }
+}
+
 TEST(Dexmar, PolylineStateDoesNotCarryIntoAPlainPolyline)
 {
     std::string v;
