@@ -3,6 +3,10 @@
 #include "core/containers/NCListeTabFixe.h"
 #include "geometry/tessellation/NCSommetID.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 // Stores a copy at index count.
 template <class T>
 void AjouteCopie(NCListeTabFixe<T>& liste, const T& valeur)
@@ -41,23 +45,21 @@ inline bool Contient(NCListeTabFixe<NCSommetID>& liste, const NCSommetID& id)
     return false;
 }
 
-// Ascending, stable: exchanges an element with a greater predecessor and steps back.
+// Ascending, stable, in the order of an exchange of each element with a greater predecessor:
+// a NaN compares false both ways, so it never moves and nothing crosses it. Each run between
+// NaNs is therefore sorted on its own, stably, in n log n (exchanging in place was quadratic,
+// and a contour of a few hundred thousand points gives as many lines).
 inline void Trie(NCListeTabFixe<float>& liste)
 {
     const UINT n = liste.GetNombre();
-    UINT i = 1;
-    while (i < n) {
-        float* a = liste.Element(i - 1);
-        float* b = liste.Element(i);
-        if (*a > *b) {
-            const float t = *a;
-            *a = *b;
-            *b = t;
-            if (i > 1) --i;
-        } else {
-            ++i;
-        }
+    std::vector<float> v(n);
+    for (UINT k = 0; k < n; ++k) v[k] = *liste.Element(k);
+    for (auto debut = v.begin(); debut != v.end();) {
+        const auto fin = std::find_if(debut, v.end(), [](float x) { return std::isnan(x); });
+        std::stable_sort(debut, fin);
+        debut = fin == v.end() ? fin : fin + 1;
     }
+    for (UINT k = 0; k < n; ++k) *liste.Element(k) = v[k];
 }
 
 // The element before / after index i, cyclically; null for an empty list.

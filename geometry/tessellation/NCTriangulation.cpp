@@ -837,6 +837,11 @@ bool NCTriangulation::CoupeOreilles(NCListeTabFixe<NCSommet>& liste, int mode)
     };
     std::vector<Refus> refus;
     unsigned generation = 1;
+    // Fans replace a cut vertex by the refined points of its diagonal, so a polygon whose
+    // diagonals always need refining (a surface that never comes within the tolerance) could
+    // grow as fast as it is cut, for ever: past this many inserted vertices, no more fans.
+    const size_t insertionsMax = 16 * size_t(liste.GetNombre()) + 4096;
+    size_t insertions = 0;
     const auto voisinage = [&](int q, Refus& r) {
         r.precedent = p.Precedent(q);
         r.suivant = p.Suivant(q);
@@ -914,7 +919,7 @@ bool NCTriangulation::CoupeOreilles(NCListeTabFixe<NCSommet>& liste, int mode)
                     continue;
                 }
                 NCListeTabFixe<NCVecteur2D> points(10);
-                const bool simple = !m_bRaffinement || aretes.Contient(z.m_ID, h.m_ID) ||
+                const bool simple = !m_bRaffinement || insertions >= insertionsMax || aretes.Contient(z.m_ID, h.m_ID) ||
                                     TriangleDegenere(qs, z, h, m_fTolerance) ||
                                     (acceptable ? raffine(z, h, points) == 0
                                                 : !raffinees.NonVide(z, h, [&] { return AreteARaffiner(z, h); }));
@@ -965,6 +970,7 @@ bool NCTriangulation::CoupeOreilles(NCListeTabFixe<NCSommet>& liste, int mode)
                 p.ChangeRejete(ih, 0);
                 // Inserted vertices and known edges: every answer kept is to be found again.
                 ++generation;
+                insertions += k;
                 aretes.Ajoute(z.m_ID, h.m_ID);
                 for (size_t m = 0; m < k; ++m) {
                     NCSommet& debut = m == 0 ? z : o[m - 1];

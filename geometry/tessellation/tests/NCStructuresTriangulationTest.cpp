@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <iterator>
+#include <limits>
+#include <random>
 #include <vector>
 
 #include "geometry/tessellation/ListesTriangulation.h"
@@ -92,6 +96,35 @@ TEST(ListesTriangulation, TrieSortsAscendingAndPlaceCopieGrows)
     PlaceCopie(l, 4, 7.f);
     EXPECT_EQ(l.GetNombre(), 5u);
     EXPECT_EQ(*l.Element(4), 7.f);
+}
+
+// The order of exchanging each element with a greater predecessor, to the bit: NaNs stay where
+// they are and split the list, equal values (0 and -0 among them) keep their order.
+TEST(ListesTriangulation, TrieKeepsTheExchangeOrderWithNaNsAndSignedZeros)
+{
+    const auto parEchanges = [](std::vector<float> v) {
+        for (size_t i = 1; i < v.size();)
+            if (v[i - 1] > v[i]) {
+                std::swap(v[i - 1], v[i]);
+                if (i > 1) --i;
+            } else {
+                ++i;
+            }
+        return v;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float choix[] = {nan, 0.f, -0.f, 1.f, -1.f, 2.5f, 1e30f, -std::numeric_limits<float>::infinity()};
+    std::mt19937 alea(7);
+    for (int essai = 0; essai < 300; ++essai) {
+        std::vector<float> v(alea() % 40);
+        for (float& x : v) x = choix[alea() % std::size(choix)];
+        NCListeTabFixe<float> l(3);
+        for (float x : v) AjouteCopie(l, x);
+        Trie(l);
+        const std::vector<float> attendu = parEchanges(v), obtenu = Valeurs(l);
+        ASSERT_EQ(obtenu.size(), attendu.size());
+        EXPECT_EQ(std::memcmp(obtenu.data(), attendu.data(), attendu.size() * sizeof(float)), 0) << essai;
+    }
 }
 
 TEST(ListesTriangulation, NeighboursAreCyclic)
