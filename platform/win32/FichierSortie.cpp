@@ -47,19 +47,27 @@ int CopieContenu(const std::string& hote, FILE* flux, bool ajout)
     return erreur;
 }
 
-// The descriptor of this process that a host path names, directly or through links:
-// /dev/stdout, /dev/stderr, /dev/fd/N or /proc/self/fd/N; -1 for any other path.
+// The descriptor of this process that a host path names itself: /dev/stdout, /dev/stderr,
+// /dev/fd/N or /proc/self/fd/N; -1 for any other path.
+int DescripteurDuNom(const std::string& hote)
+{
+    if (hote == "/dev/stdout") return 1;
+    if (hote == "/dev/stderr") return 2;
+    for (const char* dossier : {"/dev/fd/", "/proc/self/fd/"}) {
+        const size_t n = std::strlen(dossier);
+        if (hote.compare(0, n, dossier) != 0 || hote.size() == n || hote.size() > n + 6) continue;
+        if (hote.find_first_not_of("0123456789", n) != std::string::npos) continue;
+        return std::atoi(hote.c_str() + n);
+    }
+    return -1;
+}
+
+// The descriptor of this process that a host path names, directly or through links; -1 for
+// any other path.
 int DescripteurNomme(std::string hote)
 {
     for (int sauts = 0; sauts < 40; ++sauts) {
-        if (hote == "/dev/stdout") return 1;
-        if (hote == "/dev/stderr") return 2;
-        for (const char* dossier : {"/dev/fd/", "/proc/self/fd/"}) {
-            const size_t n = std::strlen(dossier);
-            if (hote.compare(0, n, dossier) != 0 || hote.size() == n || hote.size() > n + 6) continue;
-            if (hote.find_first_not_of("0123456789", n) != std::string::npos) continue;
-            return std::atoi(hote.c_str() + n);
-        }
+        if (const int descripteur = DescripteurDuNom(hote); descripteur >= 0) return descripteur;
         char cible[PATH_MAX];
         const ssize_t lu = ::readlink(hote.c_str(), cible, sizeof cible - 1);
         if (lu <= 0) return -1;
@@ -129,10 +137,26 @@ bool FichierSortie::Debute(const char* chemin, bool ajout)
         Echoue(ENOENT);
         return false;
     }
+    // A descriptor named itself (/dev/stdout…) is written where it goes: a file renamed over
+    // its name would replace the system's link for everyone.
+    if (const int nomme = DescripteurDuNom(m_hote); nomme >= 0) {
+        const int fd = ::fcntl(nomme, F_DUPFD_CLOEXEC, 0);
+        m_pFlux = fd < 0 ? nullptr : ::fdopen(fd, ajout ? "a" : "w");
+        if (!m_pFlux) {
+            Echoue(errno);
+            if (fd >= 0) ::close(fd);
+        }
+        return m_pFlux != nullptr;
+    }
     if (EcritureDirecte(m_hote)) {
         m_pFlux = std::fopen(m_hote.c_str(), ajout ? "ae" : "we");
         if (!m_pFlux) Echoue(errno);
         return m_pFlux != nullptr;
+    }
+    // A block device is no file to replace (a disk, as root), nor a stream to write to.
+    if (struct stat present; ::lstat(m_hote.c_str(), &present) == 0 && S_ISBLK(present.st_mode)) {
+        Echoue(EPERM);
+        return false;
     }
     const size_t barre = m_hote.find_last_of('/');
     const std::string dossier = barre == std::string::npos ? std::string() : m_hote.substr(0, barre + 1);

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include "platform/win32/VerrouExclusif.h"
@@ -143,6 +144,35 @@ TEST(FichierSortie, AStreamAtTheTargetIsWrittenStraightToAndStays)
         EXPECT_TRUE(fs::is_symlink(fs::symlink_status(d.Hote("lien"))));
         EXPECT_TRUE(Autres(d, {"tube", "lien"}).empty());
     }
+}
+
+TEST(FichierSortie, ADescriptorNamedItselfIsWrittenWhereItGoesAndABlockDeviceIsRefused)
+{
+    // As the standard output redirected to a file: the text lands in that file after what the
+    // descriptor already wrote, and nothing is made or renamed beside the descriptor's name.
+    DossierTemporaire d;
+    const int fd = ::open(d.Hote("redirige.txt").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "debut\n", 6), 6);
+    for (const std::string dossier : {"/dev/fd/", "/proc/self/fd/"}) {
+        SCOPED_TRACE(dossier);
+        FichierSortie f;
+        ASSERT_TRUE(f.Ouvre((dossier + std::to_string(fd)).c_str())) << f.GetErreur().c_str();
+        f.EcritLigne("programme");
+        EXPECT_TRUE(f.Termine()) << f.GetErreur().c_str();
+    }
+    ::close(fd);
+    EXPECT_EQ(d.Lit("redirige.txt"), "debut\nprogramme\nprogramme\n");
+    // A disk's node (made, never opened) stays a block device.
+    if (::geteuid() != 0) GTEST_SKIP() << "making a device node needs root";
+    ASSERT_EQ(::mknod(d.Hote("disque").c_str(), S_IFBLK | 0600, makedev(7, 250)), 0);
+    FichierSortie f;
+    EXPECT_FALSE(f.Ouvre(d.Win("disque")));
+    EXPECT_FALSE(f.GetErreur().IsEmpty());
+    struct stat etat;
+    ASSERT_EQ(::lstat(d.Hote("disque").c_str(), &etat), 0);
+    EXPECT_TRUE(S_ISBLK(etat.st_mode));
+    EXPECT_TRUE(Autres(d, {"redirige.txt", "disque"}).empty());
 }
 
 TEST(FichierSortie, AnAppendStartsWithTheFilesContent)
