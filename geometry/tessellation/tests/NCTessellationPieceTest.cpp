@@ -389,18 +389,29 @@ TEST(NCTessellationPiece, ACollapsedEdgeIsFilledWithAtMostAThousandSteps)
 TEST(NCTessellationPiece, AModelFileIsTessellatedInTimeBoundedByIt)
 {
     // Model-entity files of about a kilobyte: a grid triangulation whose ring links would be
-    // tested without end, and a dense contour classing a large batch of points by their angle
-    // sums. Each is converted at the part's default tolerance (the test's timeout bounds it).
-    for (const char* nom : {"anneau-sans-fin.bin", "contour-lent.bin"}) {
-        SCOPED_TRACE(nom);
+    // tested without end, a dense contour classing a large batch of points by their angle
+    // sums, a contour of thousands of points giving as many parameter lines to sort, and a
+    // border whose ears' diagonals always need refining (fans inserted as fast as ears are
+    // cut). Each is converted at the part's default tolerance and at a finer or coarser one
+    // (the test's timeout bounds it).
+    struct Cas {
+        const char* nom;
+        float tolerance;
+        bool faces; // the lines' surface is past the grid's limit and gives none
+    };
+    for (const Cas& c : {Cas{"anneau-sans-fin.bin", 0.2f, true}, Cas{"contour-lent.bin", 0.2f, true},
+                         Cas{"lignes-nombreuses.bin", 0.2f, false}, Cas{"lignes-nombreuses.bin", 0.01f, false},
+                         Cas{"eventails-sans-fin.bin", 0.2f, true}, Cas{"eventails-sans-fin.bin", 1.0f, true}}) {
+        SCOPED_TRACE(std::string(c.nom) + " " + std::to_string(c.tolerance));
         NCModel m;
-        const std::string chemin = std::string(ORVANIX_SOURCE_DIR) + "/geometry/tessellation/tests/data/modeles/" + nom;
+        const std::string chemin =
+            std::string(ORVANIX_SOURCE_DIR) + "/geometry/tessellation/tests/data/modeles/" + c.nom;
         ASSERT_EQ(m.LitFichierInterface(chemin.c_str()), 0);
         m.PrepareContours();
         Couches couches;
         NCTessellationPiece t(&m, couches.c);
         NCMaillageCol objet;
-        Convertit(t, objet, 0.2f);
-        EXPECT_GT(objet.GetNombreFaces(), 0);
+        Convertit(t, objet, c.tolerance);
+        EXPECT_EQ(objet.GetNombreFaces() > 0, c.faces);
     }
 }
