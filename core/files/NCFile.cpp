@@ -3,6 +3,7 @@
 #include "core/colours/NCCouleur.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -631,4 +632,48 @@ int NCFile::EchangeRepere(const char* cle, NCRepere3D& repere)
             for (int i = 1; i <= 3; ++i) repere(i, j) = ligne[i - 1];
     }
     return ECHANGE_Fait;
+}
+
+int NCFile::EchangeReelStrict(const char* cle, float& valeur)
+{
+    float lu = valeur;
+    const int resultat = EchangeReel(cle, lu);
+    if (m_nMode != MODE_Lecture) return resultat;
+    if (std::isfinite(lu))
+        valeur = lu;
+    else
+        SignaleErreurLecture(cle, "not a finite number");
+    return resultat;
+}
+
+int NCFile::EchangeVecteur3DStrict(const char* cle, NCVecteur3D& v)
+{
+    NCVecteur3D lu = v;
+    const int resultat = EchangeVecteur3D(cle, lu);
+    if (m_nMode != MODE_Lecture) return resultat;
+    if (std::isfinite(lu.x) && std::isfinite(lu.y) && std::isfinite(lu.z))
+        v = lu;
+    else
+        SignaleErreurLecture(cle, "not three finite numbers");
+    return resultat;
+}
+
+int NCFile::EchangeRepereStrict(const char* cle, NCRepere3D& repere)
+{
+    NCRepere3D lu = repere;
+    const int resultat = EchangeRepere(cle, lu);
+    if (m_nMode != MODE_Lecture) return resultat;
+    // Line by line, as the frame is stored: a bad line keeps its previous axis or origin.
+    CString cleLigne;
+    for (int j = 1; j <= 4; ++j) {
+        bool fini = true;
+        for (int i = 1; i <= 3; ++i) fini = fini && std::isfinite(lu(i, j));
+        if (fini) {
+            for (int i = 1; i <= 3; ++i) repere(i, j) = lu(i, j);
+            continue;
+        }
+        cleLigne.Format("%s %d", cle, j - 1);
+        SignaleErreurLecture(cleLigne, "not three finite numbers");
+    }
+    return resultat;
 }

@@ -168,10 +168,11 @@ void NCMiseEnPosition::SetRepereZYX(const NCRepere3D& repere)
 
 int NCMiseEnPosition::Echange(NCFile& fichier)
 {
-    fichier.EchangeVecteur3D("mep trans", m_translation);
-    fichier.EchangeReel("mep rotX", m_rotation[0]);
-    fichier.EchangeReel("mep rotY", m_rotation[1]);
-    fichier.EchangeReel("mep rotZ", m_rotation[2]);
+    // A figure that is not a finite number would place the object nowhere: it is reported.
+    fichier.EchangeVecteur3DStrict("mep trans", m_translation);
+    fichier.EchangeReelStrict("mep rotX", m_rotation[0]);
+    fichier.EchangeReelStrict("mep rotY", m_rotation[1]);
+    fichier.EchangeReelStrict("mep rotZ", m_rotation[2]);
     unsigned int table = unsigned(m_nTable);
     unsigned int machine = unsigned(m_nMachine);
     if (fichier.EchangeNonSigne("Numero Table", table) == 4) m_nTable = int(table);

@@ -200,10 +200,10 @@ bool NCObjetGraphique::EstOrienteVersObservateur(NCGL* scene)
 int NCObjetGraphique::Echange(NCFile& fichier)
 {
     EchangeProprietes(fichier);
-    fichier.EchangeRepere("position", m_position);
-    fichier.EchangeRepere("old_position", m_anciennePosition);
+    fichier.EchangeRepereStrict("position", m_position);
+    fichier.EchangeRepereStrict("old_position", m_anciennePosition);
     fichier.EchangeBooleen("conserve_echelle", m_bConserveEchelle);
-    fichier.EchangeReel("rap_echelle", m_fRapEchelle);
+    fichier.EchangeReelStrict("rap_echelle", m_fRapEchelle);
     return 4;
 }
 

@@ -57,13 +57,16 @@ void NCSol::Construit()
     Vider();
     LibereGrille();
     m_nNombre = 0;
-    const int a = m_fPas > 0.0f ? int(m_fTaille / m_fPas) : 0;
-    unsigned int nombre = unsigned(std::max(a, 0)) + (a % 2 == 0 ? 1u : 2u);
-    if (nombre > MAX_POINTS) {
-        m_fPas = float(nombre) * m_fPas / float(MAX_POINTS);
-        nombre = MAX_POINTS;
+    // The ratio is truncated in double: a huge size over a small step does not fit an int.
+    const double rapport = m_fPas > 0.0f ? std::trunc(double(m_fTaille) / double(m_fPas)) : 0.0;
+    const double a = std::isfinite(rapport) ? rapport : 0.0;
+    const double nombre = std::max(a, 0.0) + (std::fmod(a, 2.0) == 0.0 ? 1.0 : 2.0);
+    if (nombre > double(MAX_POINTS)) {
+        m_fPas = float(nombre * double(m_fPas) / double(MAX_POINTS));
+        m_nNombre = MAX_POINTS;
+    } else {
+        m_nNombre = unsigned(nombre);
     }
-    m_nNombre = nombre;
     const float e = 0.5666667f * m_fTaille;
     m_pGrille = new NCVecteur3D*[m_nNombre];
     for (unsigned int i = 0; i < m_nNombre; ++i) {

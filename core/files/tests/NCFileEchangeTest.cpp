@@ -212,6 +212,49 @@ TEST(NCFileEchange, PresentKeysThatDoNotParseReturnFourAndKeepTheValue)
     EXPECT_TRUE(v2.IsEgal(NCVecteur2D(1, 1), 1e-6f)) << "both values or no change";
 }
 
+// The strict exchangers report a value that is not a finite number and keep the previous one;
+// a frame keeps its good lines.
+TEST(NCFileEchange, StrictExchangersReportNanAndInfAndKeepThePreviousValue)
+{
+    DossierTemporaire dossier;
+    float bon = 1.0f, nan = 1.0f, inf = 1.0f;
+    NCVecteur3D v(1, 1, 1);
+    NCRepere3D repere(NCVecteur3D(7, 8, 9));
+    essai::EcritFichier(dossier.Chemin("v.chp"),
+                        "[[Objet Essai]]\n[Version]\nVersion ft = 0.2\nVersion = 1.0\n[Valeurs]\n"
+                        "bon = 2.5\nnan = nan\ninf = -inf\nv = 1 nan 3\n"
+                        "r 0 = 0;1;0;\nr 1 = -1;0;0;\nr 2 = 0;0;1;\nr 3 = inf;0;0;\n");
+    NCFichierEssai lit("1.0", [&](NCFile& f) {
+        f.EchangeSection("Valeurs");
+        EXPECT_EQ(f.EchangeReelStrict("bon", bon), 4);
+        EXPECT_EQ(f.EchangeReelStrict("nan", nan), 4);
+        EXPECT_EQ(f.EchangeReelStrict("inf", inf), 4);
+        EXPECT_EQ(f.EchangeVecteur3DStrict("v", v), 4);
+        EXPECT_EQ(f.EchangeRepereStrict("r", repere), 4);
+        EXPECT_EQ(f.EchangeReelStrict("absent", bon), 0);
+        return 4;
+    });
+    ASSERT_EQ(lit.Charge(dossier.Chemin("v.chp")), 0);
+    EXPECT_EQ(bon, 2.5f);
+    EXPECT_EQ(nan, 1.0f);
+    EXPECT_EQ(inf, 1.0f);
+    EXPECT_TRUE(v.EgalAvecTolerance(NCVecteur3D(1, 1, 1), 1e-6f));
+    EXPECT_TRUE(repere.GetAxeX().EgalAvecTolerance(NCVecteur3D(0, 1, 0), 1e-6f)) << "good lines are read";
+    EXPECT_TRUE(repere.GetOrigine().EgalAvecTolerance(NCVecteur3D(7, 8, 9), 1e-6f)) << "a bad line keeps its value";
+    ASSERT_EQ(lit.GetErreursLecture().size(), 4u);
+    const char* cles[] = {"line 7: nan = nan", "line 8: inf = -inf", "line 9: v = 1 nan 3", "line 13: r 3 = inf"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NE(lit.GetErreursLecture()[i].str().find(cles[i]), std::string::npos) << lit.GetErreursLecture()[i];
+
+    // Written, the values go out as they are.
+    NCFichierEssai ecrit("1.0", [&](NCFile& f) {
+        f.EchangeSection("Valeurs");
+        return f.EchangeReelStrict("bon", bon);
+    });
+    ASSERT_EQ(ecrit.SauveSous(dossier.Chemin("w.chp")), 0);
+    EXPECT_NE(essai::LitFichier(dossier.Chemin("w.chp")).find("bon = 2.5"), std::string::npos);
+}
+
 struct CasVecteur {
     const char* valeur;
     float x, y, z;

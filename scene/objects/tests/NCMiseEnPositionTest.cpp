@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "scene/objects/tests/OutilsEssai.h"
 
 namespace {
@@ -119,6 +122,49 @@ TEST(NCMiseEnPositionTest, StepsMoveAlongOrAboutAnAxis)
     NCRepere3D r;
     pas.GetRepere(r, 90.0f);
     EXPECT_TRUE(r.TourneVecteur(NCVecteur3D(1, 0, 0)).EgalAvecTolerance(NCVecteur3D(0, 1, 0), 1e-6f));
+}
+
+
+// A placement figure that is not a finite number is an error naming the file and the key; the
+// figure keeps its previous value and the good figures are still read.
+TEST(NCMiseEnPositionTest, NonFiniteFigureIsAReadErrorNamingFileAndKey)
+{
+    DossierTemporaire dossier;
+    const struct {
+        const char* ligne;
+        const char* cle;
+    } cas[] = {
+        {"mep rotX = nan", "mep rotx = nan"},
+        {"mep rotZ = inf", "mep rotz = inf"},
+        {"mep trans = 1 -inf 3", "mep trans = 1 -inf 3"},
+    };
+    for (const auto& c : cas) {
+        dossier.Ecrit("m.chp", std::string("[[Objet Scene]]\n\n[Version]\nVersion ft = 0.2\nVersion = 1.0\n\n"
+                                           "[mep]\nmep rotY = 0.5\nNumero Table = 2\n") +
+                                   c.ligne + "\n");
+        NCMiseEnPosition lu;
+        essai_scene::Fichier f([&](NCFile& fichier) {
+            fichier.EchangeSection("mep");
+            return lu.Echange(fichier);
+        });
+        ASSERT_EQ(f.Charge(dossier.Chemin("m.chp")), 0) << c.ligne;
+        ASSERT_EQ(f.GetErreursLecture().size(), 1u) << c.ligne;
+        const std::string erreur = f.GetErreursLecture()[0].str();
+        EXPECT_NE(erreur.find("m.chp line 10"), std::string::npos) << erreur;
+        EXPECT_NE(erreur.find(c.cle), std::string::npos) << erreur;
+        EXPECT_NE(erreur.find("finite"), std::string::npos) << erreur;
+        float a = -1;
+        for (int i = 0; i < 3; ++i) {
+            lu.GetRotation(a, i);
+            EXPECT_TRUE(std::isfinite(a)) << c.ligne;
+            EXPECT_TRUE(std::isfinite(lu.GetTranslation(i))) << c.ligne;
+        }
+        lu.GetRotation(a, 1);
+        EXPECT_EQ(a, 0.5f);
+        int table = 0, machine = 0;
+        lu.GetNumeros(table, machine);
+        EXPECT_EQ(table, 2);
+    }
 }
 
 } // namespace

@@ -37,6 +37,26 @@ TEST(NCSol, GridSizeStepAndFade)
     EXPECT_TRUE(max.EgalAvecTolerance(NCVecteur3D(100, 100, -50), 1e-4f));
 }
 
+// Sizes whose ratio to the step is beyond an int keep the grid of at most 99 points a side.
+TEST(NCSol, HugeSizeOverStepKeepsTheCappedGrid)
+{
+    const struct {
+        float taille, pas;
+        unsigned int nombre;
+    } cas[] = {
+        {1e12f, 1e-3f, 99u}, // 1e15 intervals
+        {3e9f, 1.0f, 99u},   // just past the int range
+        {1e12f, 1e12f, 3u},  // one interval
+    };
+    for (const auto& c : cas) {
+        NCSol sol(c.taille, c.pas);
+        EXPECT_EQ(sol.GetNombre(), c.nombre) << c.taille << " / " << c.pas;
+        // The points still span the floor: the last one is about taille / 2 from the centre.
+        const float x = sol.GetPointGrille(sol.GetNombre() - 1, 0).x;
+        EXPECT_GE(x, c.taille / 2.0f * 0.97f) << c.taille << " / " << c.pas;
+    }
+}
+
 TEST(NCObjetArc, BandFromTheStartToTheEndEitherWayRound)
 {
     const NCVecteur3D c(0, 0, 0), a(10, 0, 0), b(0, 10, 0), n(0, 0, 1);
