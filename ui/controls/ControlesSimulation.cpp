@@ -7,6 +7,7 @@
 
 #include "core/files/NombresTexte.h"
 #include "core/files/TexteValeurs.h"
+#include "plan/elements/NCGammeSimulation.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/TexteQt.h"
@@ -39,6 +40,11 @@ void CocheControles(CWnd& page, std::initializer_list<int> ids, bool coche)
 }
 
 bool IsCoche(const CWnd& page, int id) { return page.GetDlgItem(id) && page.IsDlgButtonChecked(id) == BST_CHECKED; }
+
+bool IsMoteurVolume(unsigned int type)
+{
+    return type >= NCGammeSimulation::SIMULATION_KIT && type <= NCGammeSimulation::SIMULATION_ZBUFFER;
+}
 
 bool IsActif(const CWnd& page, int id)
 {

@@ -34,5 +34,8 @@ CString TexteControle(const CWnd& page, int id);
 float LitReelSaisi(const char* texte);
 // Writes the text only when it differs, so that the caret of an unchanged field stays.
 void EcritSiDifferent(CWnd& page, int id, const CString& texte);
+// The engines that compute the removed volume of each tool: the kit engines and the Z-buffer
+// engine, whose grids give the volume each move takes.
+bool IsMoteurVolume(unsigned int type);
 // The tooltip shown while the pointer rests on the control.
 void BulleControle(CWnd& page, int id, const CString& texte);

@@ -226,7 +226,7 @@ void CSimulationDlgAffichage::Remplit()
         precision->SetCurSel(int(p->GetPrecisionVolume()) - 1);
     }
     CocheControle(*this, IDC_VOLUME, p->IsCalculVolume());
-    const bool volume = t >= 1 && t <= 3 && !thread;
+    const bool volume = IsMoteurVolume(t) && !thread;
     ActiveControle(*this, IDC_VOLUME, volume);
     ActiveControles(*this, {IDC_PRECISION, IDC_LIBELLE_PRECISION},
                     volume && p->IsCalculVolume() && t == S::SIMULATION_MULTI_COUPE);

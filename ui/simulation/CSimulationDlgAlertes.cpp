@@ -127,15 +127,17 @@ void CSimulationDlgAlertes::Remplit()
         return;
     }
     ActiveControles(*this,
-                    {IDC_OUTILS, IDC_NON_COUPANT, IDC_BROCHE, IDC_RAPIDE, IDC_MARQUE, IDC_ATTACHEMENT, IDC_ENLEVEMENT},
+                    {IDC_OUTILS, IDC_NON_COUPANT, IDC_BROCHE, IDC_RAPIDE, IDC_MARQUE, IDC_ATTACHEMENT, IDC_ENLEVEMENT,
+                     IDC_VOLUME},
                     true);
+    // The Z-buffer engine gives each tool's removed volume too, so its volume alert stays.
     if (t == NCGammeSimulation::SIMULATION_ZBUFFER) {
-        ActiveControles(*this, {IDC_VOLUME, IDC_QUEUE, IDC_VERIFIE_LONGUEUR, IDC_CALCULE_LONGUEUR}, false);
+        ActiveControles(*this, {IDC_QUEUE, IDC_VERIFIE_LONGUEUR, IDC_CALCULE_LONGUEUR}, false);
         ActiveGarde(false);
         CocheControle(*this, IDC_MARQUE, IsCoche(*this, IDC_RAPIDE));
         ActiveControle(*this, IDC_MARQUE, false);
     } else {
-        ActiveControles(*this, {IDC_VOLUME, IDC_QUEUE, IDC_VERIFIE_LONGUEUR, IDC_CALCULE_LONGUEUR}, true);
+        ActiveControles(*this, {IDC_QUEUE, IDC_VERIFIE_LONGUEUR, IDC_CALCULE_LONGUEUR}, true);
         ActiveGarde(IsCoche(*this, IDC_VERIFIE_LONGUEUR) || IsCoche(*this, IDC_CALCULE_LONGUEUR));
         if (t == NCGammeSimulation::SIMULATION_MULTI_COUPE) {
             CocheControle(*this, IDC_MARQUE, IsCoche(*this, IDC_RAPIDE));

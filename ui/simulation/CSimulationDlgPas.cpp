@@ -112,8 +112,7 @@ void CSimulationDlgPas::Remplit()
     EcritEntierControle(*this, IDC_NOMBRE_ALARMES, int(a->GetValeurPasAlarme()));
     ActiveControle(*this, IDC_MOT_ENTIER, false);
     CocheControle(*this, IDC_ARRET_VOLUME, a->IsVolumeLimite());
-    // The engines that compute the removed volume.
-    ActiveControle(*this, IDC_ARRET_VOLUME, t >= 1 && t <= 3);
+    ActiveControle(*this, IDC_ARRET_VOLUME, IsMoteurVolume(t));
     ActiveControles(*this, {IDC_CODE, IDC_MOT_ENTIER}, IsCoche(*this, IDC_ARRET_CODE));
     ActiveControle(*this, IDC_NOMBRE_BLOCS, IsCoche(*this, IDC_ARRET_BLOCS));
     ActiveControle(*this, IDC_NOMBRE_ALARMES, IsCoche(*this, IDC_ARRET_ALARMES));

@@ -401,6 +401,33 @@ TEST_F(SimulationDlgTest, TheEngineDecidesWhichAlertsAndCollisionsCanBeSet)
     }
 }
 
+// The engines that compute each tool's removed volume (the kit engines and the Z-buffer
+// engine) offer it, its stop at the tool's volume limit and its alert; the others do not.
+TEST_F(SimulationDlgTest, TheRemovedVolumeIsOfferedByTheEnginesThatComputeIt)
+{
+    const struct {
+        unsigned int type;
+        bool volume;
+    } cas[] = {{S::SIMULATION_DYNAMIQUE, false}, {S::SIMULATION_KIT, true},     {S::SIMULATION_MULTI_COUPE, true},
+               {S::SIMULATION_COUPE_RAPIDE, true}, {S::SIMULATION_ZBUFFER, true}, {S::SIMULATION_AUCUNE, false}};
+    for (const auto& c : cas) {
+        element = S();
+        element.SetTypeSimulation(c.type);
+        Execute([&](CSimulationDlg& feuille) {
+            CPropertyPage& affichage = Page(feuille, feuille.GetPageAffichage());
+            EXPECT_EQ(IsActif(affichage, CSimulationDlgAffichage::IDC_VOLUME), c.volume) << c.type;
+            CPropertyPage& pas = Page(feuille, feuille.GetPagePas());
+            EXPECT_EQ(IsActif(pas, CSimulationDlgPas::IDC_ARRET_VOLUME), c.volume) << c.type;
+            if (c.type == S::SIMULATION_ZBUFFER) {
+                CPropertyPage& alertes = Page(feuille, feuille.GetPageAlertes());
+                EXPECT_TRUE(IsActif(alertes, CSimulationDlgAlertes::IDC_VOLUME));
+                Clique(affichage, CSimulationDlgAffichage::IDC_VOLUME);
+                EXPECT_TRUE(feuille.GetElementTravail().GetAffichageParam()->IsCalculVolume());
+            }
+        });
+    }
+}
+
 TEST_F(SimulationDlgTest, ACollisionPairIsSetBothWaysAndTheSwitchGuardsThePairs)
 {
     element.SetTypeSimulation(S::SIMULATION_KIT);
