@@ -265,11 +265,15 @@ void NCWorkspaceManagerEx::SauvePanneaux(SECPersistentTreeNode* racine)
     for (SECControlBar* barre : PanneauxPrincipaux()) {
         int largeur = 0;
         const UINT cote = CoteAncrage(barre, largeur);
-        if (!cote || !barre->IsWindowVisible()) continue;
+        const bool visible = barre->IsWindowVisible();
+        if (!cote && visible) continue;
         CString nom;
         nom.Format("Pane%d", barre->GetDlgCtrlID());
         SECPersistentTreeNode* n = panneaux->CreateChild(nom);
         n->SetPropertyInt("BarID", barre->GetDlgCtrlID());
+        // A hidden pane is kept hidden; its side and size, when it has them, for when it is shown.
+        n->SetPropertyInt("Visible", visible ? 1 : 0);
+        if (!cote) continue;
         n->SetPropertyInt("DockedViewBar", int(cote));
         n->SetPropertyInt("DockedViewSize", largeur);
     }
@@ -280,12 +284,16 @@ void NCWorkspaceManagerEx::RestaurePanneaux(SECPersistentTreeNode* racine)
     SECPersistentTreeNode* panneaux = racine ? racine->FindChild("DockingPanes") : nullptr;
     if (!panneaux) return;
     const std::vector<SECControlBar*> barres = PanneauxPrincipaux();
+    CFrameWnd* principal = FenetrePrincipale();
     for (int i = 0; i < panneaux->GetChildCount(); ++i) {
         SECPersistentTreeNode* n = panneaux->GetChild(i);
-        int id = 0, cote = 0, largeur = 0;
-        if (!n->GetPropertyInt("BarID", id) || !n->GetPropertyInt("DockedViewBar", cote) ||
-            !n->GetPropertyInt("DockedViewSize", largeur))
-            continue;
+        int id = 0, cote = 0, largeur = 0, visible = 1;
+        if (!n->GetPropertyInt("BarID", id)) continue;
+        // Layouts written before the flag list the shown panes only, and show them.
+        n->GetPropertyInt("Visible", visible);
+        for (SECControlBar* barre : barres)
+            if (barre->GetDlgCtrlID() == id && principal) principal->ShowControlBar(barre, visible != 0, FALSE);
+        if (!n->GetPropertyInt("DockedViewBar", cote) || !n->GetPropertyInt("DockedViewSize", largeur)) continue;
         // A pane keeps its size only on the side it still lies on.
         for (SECControlBar* barre : barres) {
             int actuelle = 0;

@@ -9,9 +9,12 @@
 #include "platform/ui/SECFrameBar.h"
 #include "services/application/ObjetsProgramme.h"
 #include "services/users/CUser.h"
+#include "ui/app/CDockingInformation.h"
+#include "ui/app/CDockingWorkspace.h"
 #include "ui/app/tests/Simulateur.h"
 #include "ui/plan/CGammeViewTree.h"
 #include "ui/plan/CTreeGamme.h"
+#include "ui/ressources/IdentifiantsCommandes.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 namespace {
@@ -104,6 +107,32 @@ TEST_F(Simulateur, APlanRunAndSavedAfterAnotherSavesItsOwnLayout)
     const std::vector<CString> panneaux = PanneauxCadres(m_cadre);
     ASSERT_EQ(panneaux.size(), 1u);
     EXPECT_EQ(panneaux.front().Find("tour2"), 0) << panneaux.front().c_str();
+}
+
+// The information pane hidden when the plan's layout was saved stays hidden when the plan opens
+// again with it at the next start; shown again and saved, it comes back shown.
+TEST_F(Simulateur, TheInformationPaneHiddenInTheLayoutStaysHiddenAtTheNextStart)
+{
+    ProgrammeAncien();
+    ASSERT_NO_FATAL_FAILURE(OuvrePlan(1024, 720));
+    m_document->OuvreFenetresParDefaut();
+    const CString chemin = m_document->GetPathName();
+    for (const bool visible : {false, true}) {
+        CDockingInformation* information = m_cadre->GetDockingInformation();
+        ASSERT_NE(information, nullptr);
+        if (information->IsWindowVisible() != visible) m_cadre->SendMessage(WM_COMMAND, ID_BASCULE_INFORMATIONS, 0);
+        Attend(10);
+        ASSERT_EQ(information->IsWindowVisible(), visible);
+        m_app->SauveEspaceTravail(chemin);
+        m_cadre->DestroyWindow();
+        m_app.reset();
+        Attend(10);
+        ASSERT_NO_FATAL_FAILURE(OuvrePlan(1024, 720));
+        Attend(10);
+        EXPECT_EQ(m_cadre->GetDockingInformation()->IsWindowVisible(), visible) << (visible ? "shown" : "hidden");
+        EXPECT_TRUE(m_cadre->GetDockingWorkspace()->IsWindowVisible());
+    }
+    for (const auto& b : m_boites.GetBoites()) ADD_FAILURE() << "a box: " << b.texte.c_str();
 }
 
 // A plan whose placements were changed (the positioning panel's OK changes the plan, not the
