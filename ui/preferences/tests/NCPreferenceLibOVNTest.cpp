@@ -2,6 +2,8 @@
 // default simulation element and tolerance chapter beside the core chapters.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "plan/elements/NCGammeSimulation.h"
 #include "plan/process/NCGammeTolerance.h"
 #include "platform/win32/tests/DossierTemporaire.h"
@@ -54,6 +56,39 @@ TEST(NCPreferenceLibOVN, KeepsTheProgramInformationSwitches)
     NCPreferenceLibOVN ancien;
     ASSERT_EQ(ancien.Charge(dossier.Win("ancien.prf")), 0);
     EXPECT_TRUE(ancien.GetInfoProgramme().IsAffiche(3));
+}
+
+// A preference file that holds "nan" or "inf" as a tolerance reads it as that kind's default;
+// the good values of the chapter are kept.
+TEST(NCPreferenceLibOVN, ANonFiniteToleranceOfTheFileReadsAsItsDefault)
+{
+    DossierTemporaire dossier;
+    const CString chemin = dossier.Win("demo.prf");
+    {
+        NCPreferenceLibOVN p;
+        p.GetTolerance()->m_fSemiFinition = 0.25f;
+        ASSERT_EQ(p.SauveSous(chemin), 0);
+    }
+    std::string texte = dossier.Lit("demo.prf");
+    const NCGammeTolerance defaut;
+    const struct {
+        const char* cle;
+        const char* valeur;
+        float NCGammeTolerance::*champ;
+    } cas[] = {{"TolOutilEbauche", "nan", &NCGammeTolerance::m_fEbauche},
+               {"TolOutilFinition", "inf", &NCGammeTolerance::m_fFinition},
+               {"TolDellow", "-inf", &NCGammeTolerance::m_fDellow}};
+    for (const auto& c : cas) {
+        const size_t debut = texte.find(std::string(c.cle) + " = ");
+        ASSERT_NE(debut, std::string::npos) << c.cle;
+        const size_t fin = texte.find('\n', debut);
+        texte.replace(debut, fin - debut, std::string(c.cle) + " = " + c.valeur);
+    }
+    dossier.Ecrit("demo.prf", texte);
+    NCPreferenceLibOVN lu;
+    ASSERT_EQ(lu.Charge(chemin), 0);
+    for (const auto& c : cas) EXPECT_EQ(lu.GetTolerance()->*c.champ, defaut.*c.champ) << c.cle;
+    EXPECT_FLOAT_EQ(lu.GetTolerance()->m_fSemiFinition, 0.25f);
 }
 
 } // namespace
