@@ -257,6 +257,13 @@ BOOL CGammeDoc::OnOpenDocument(LPCTSTR lpszPathName)
         AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
+    // Values that cannot be right (a placement that is no finite number ...) are said, each with
+    // its file, line and key; the plan opens with what could be read.
+    if (!erreurs.empty()) {
+        CString message = chemin + ": " + RaisonChargementGamme(NCFile::STATUT_Valeurs, *m_pGamme);
+        for (const CString& erreur : erreurs) message += "\n" + erreur;
+        AfxMessageBox(message, MB_OK | MB_ICONWARNING);
+    }
     m_bSansFichier = false;
     ChargeGamme(true, 2, false);
     AfficheFichierInfo();

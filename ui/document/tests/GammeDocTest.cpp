@@ -10,8 +10,10 @@
 #include <QTimer>
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "controller/execution/tests/InstallationEssai.h"
@@ -273,6 +275,27 @@ TEST_F(GammeDocFenetres, AMachineThatCannotBeLoadedIsNamedByItsPlaceInTheWarning
     std::vector<CString> textes;
     for (const auto& b : boites.GetBoites()) textes.push_back(b.texte);
     EXPECT_NE(std::find(textes.begin(), textes.end(), attendu), textes.end()) << attendu.c_str();
+}
+
+// A placement figure of the plan that is no finite number is said in a warning that names the
+// file, the line and the key; the plan opens with the figure at its default.
+TEST_F(GammeDocFenetres, APlacementThatIsNoFiniteNumberIsSaidWithItsFileLineAndKey)
+{
+    std::string texte = m_dossier.Lit(Demo("Gammes/fraiseuse3.ovn"));
+    const size_t brut = texte.find("[element gamme brut]");
+    const size_t rotation = texte.find("mep rotX = 0.000000", brut);
+    ASSERT_NE(rotation, std::string::npos);
+    texte.replace(rotation, std::strlen("mep rotX = 0.000000"), "mep rotX = nan");
+    const int ligne = int(std::count(texte.begin(), texte.begin() + long(rotation), '\n')) + 1;
+    m_dossier.Ecrit(Demo("Gammes/nan.ovn"), texte);
+    CGammeDoc* document = Ouvre("nan.ovn");
+    ASSERT_NE(document, nullptr);
+    ASSERT_EQ(boites.GetBoites().size(), 1u);
+    const std::string boite = boites.GetBoites().front().texte.c_str();
+    EXPECT_NE(boite.find("nan.ovn line " + std::to_string(ligne) + ": mep rotx = nan: not a finite number"),
+              std::string::npos)
+        << boite;
+    EXPECT_EQ(document->GetArbreGamme()->GetTree().GetCount(), 9u);
 }
 
 TEST_F(GammeDocFenetres, ASamplePlanShowsItsTreeAndAScene)
