@@ -634,28 +634,36 @@ int NCFile::EchangeRepere(const char* cle, NCRepere3D& repere)
     return ECHANGE_Fait;
 }
 
-int NCFile::EchangeReelStrict(const char* cle, float& valeur)
+namespace {
+
+bool EstFini(float v) { return std::isfinite(v); }
+
+bool EstFini(const NCVecteur3D& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// Reads into a copy, kept only when finite; otherwise the error of the key is reported.
+template <class T>
+int EchangeStrict(NCFile& f, int (NCFile::*echange)(const char*, T&), const char* cle, T& valeur, const char* texte)
 {
-    float lu = valeur;
-    const int resultat = EchangeReel(cle, lu);
-    if (m_nMode != MODE_Lecture) return resultat;
-    if (std::isfinite(lu))
+    if (!f.IsLecture()) return (f.*echange)(cle, valeur);
+    T lu = valeur;
+    const int resultat = (f.*echange)(cle, lu);
+    if (EstFini(lu))
         valeur = lu;
     else
-        SignaleErreurLecture(cle, "not a finite number");
+        f.SignaleErreurLecture(cle, texte);
     return resultat;
+}
+
+} // namespace
+
+int NCFile::EchangeReelStrict(const char* cle, float& valeur)
+{
+    return EchangeStrict(*this, &NCFile::EchangeReel, cle, valeur, "not a finite number");
 }
 
 int NCFile::EchangeVecteur3DStrict(const char* cle, NCVecteur3D& v)
 {
-    NCVecteur3D lu = v;
-    const int resultat = EchangeVecteur3D(cle, lu);
-    if (m_nMode != MODE_Lecture) return resultat;
-    if (std::isfinite(lu.x) && std::isfinite(lu.y) && std::isfinite(lu.z))
-        v = lu;
-    else
-        SignaleErreurLecture(cle, "not three finite numbers");
-    return resultat;
+    return EchangeStrict(*this, &NCFile::EchangeVecteur3D, cle, v, "not three finite numbers");
 }
 
 int NCFile::EchangeRepereStrict(const char* cle, NCRepere3D& repere)

@@ -126,10 +126,10 @@ void CSimulationDlgAlertes::Remplit()
                         false);
         return;
     }
-    ActiveControles(*this,
-                    {IDC_OUTILS, IDC_NON_COUPANT, IDC_BROCHE, IDC_RAPIDE, IDC_MARQUE, IDC_ATTACHEMENT, IDC_ENLEVEMENT,
-                     IDC_VOLUME},
-                    true);
+    ActiveControles(
+        *this,
+        {IDC_OUTILS, IDC_NON_COUPANT, IDC_BROCHE, IDC_RAPIDE, IDC_MARQUE, IDC_ATTACHEMENT, IDC_ENLEVEMENT, IDC_VOLUME},
+        true);
     // The Z-buffer engine gives each tool's removed volume too, so its volume alert stays.
     if (t == NCGammeSimulation::SIMULATION_ZBUFFER) {
         ActiveControles(*this, {IDC_QUEUE, IDC_VERIFIE_LONGUEUR, IDC_CALCULE_LONGUEUR}, false);

@@ -124,7 +124,6 @@ TEST(NCMiseEnPositionTest, StepsMoveAlongOrAboutAnAxis)
     EXPECT_TRUE(r.TourneVecteur(NCVecteur3D(1, 0, 0)).EgalAvecTolerance(NCVecteur3D(0, 1, 0), 1e-6f));
 }
 
-
 // A placement figure that is not a finite number is an error naming the file and the key; the
 // figure keeps its previous value and the good figures are still read.
 TEST(NCMiseEnPositionTest, NonFiniteFigureIsAReadErrorNamingFileAndKey)

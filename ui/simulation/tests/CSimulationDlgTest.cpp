@@ -408,7 +408,7 @@ TEST_F(SimulationDlgTest, TheRemovedVolumeIsOfferedByTheEnginesThatComputeIt)
     const struct {
         unsigned int type;
         bool volume;
-    } cas[] = {{S::SIMULATION_DYNAMIQUE, false}, {S::SIMULATION_KIT, true},     {S::SIMULATION_MULTI_COUPE, true},
+    } cas[] = {{S::SIMULATION_DYNAMIQUE, false},   {S::SIMULATION_KIT, true},     {S::SIMULATION_MULTI_COUPE, true},
                {S::SIMULATION_COUPE_RAPIDE, true}, {S::SIMULATION_ZBUFFER, true}, {S::SIMULATION_AUCUNE, false}};
     for (const auto& c : cas) {
         element = S();
