@@ -3,7 +3,6 @@
 #include "core/colours/NCCouleur.h"
 
 #include <cerrno>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -632,56 +631,4 @@ int NCFile::EchangeRepere(const char* cle, NCRepere3D& repere)
             for (int i = 1; i <= 3; ++i) repere(i, j) = ligne[i - 1];
     }
     return ECHANGE_Fait;
-}
-
-namespace {
-
-bool EstFini(float v) { return std::isfinite(v); }
-
-bool EstFini(const NCVecteur3D& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
-// Reads into a copy, kept only when finite; otherwise the error of the key is reported.
-template <class T>
-int EchangeStrict(NCFile& f, int (NCFile::*echange)(const char*, T&), const char* cle, T& valeur, const char* texte)
-{
-    if (!f.IsLecture()) return (f.*echange)(cle, valeur);
-    T lu = valeur;
-    const int resultat = (f.*echange)(cle, lu);
-    if (EstFini(lu))
-        valeur = lu;
-    else
-        f.SignaleErreurLecture(cle, texte);
-    return resultat;
-}
-
-} // namespace
-
-int NCFile::EchangeReelStrict(const char* cle, float& valeur)
-{
-    return EchangeStrict(*this, &NCFile::EchangeReel, cle, valeur, "not a finite number");
-}
-
-int NCFile::EchangeVecteur3DStrict(const char* cle, NCVecteur3D& v)
-{
-    return EchangeStrict(*this, &NCFile::EchangeVecteur3D, cle, v, "not three finite numbers");
-}
-
-int NCFile::EchangeRepereStrict(const char* cle, NCRepere3D& repere)
-{
-    NCRepere3D lu = repere;
-    const int resultat = EchangeRepere(cle, lu);
-    if (m_nMode != MODE_Lecture) return resultat;
-    // Line by line, as the frame is stored: a bad line keeps its previous axis or origin.
-    CString cleLigne;
-    for (int j = 1; j <= 4; ++j) {
-        bool fini = true;
-        for (int i = 1; i <= 3; ++i) fini = fini && std::isfinite(lu(i, j));
-        if (fini) {
-            for (int i = 1; i <= 3; ++i) repere(i, j) = lu(i, j);
-            continue;
-        }
-        cleLigne.Format("%s %d", cle, j - 1);
-        SignaleErreurLecture(cleLigne, "not three finite numbers");
-    }
-    return resultat;
 }

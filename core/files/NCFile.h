@@ -153,12 +153,6 @@ public:
                      unsigned int& direction);
     // Keys "<cle> 0" to "<cle> 3": the X, Y, Z axes and the origin; always 4.
     int EchangeRepere(const char* cle, NCRepere3D& repere);
-    // Strict forms, for figures that must be finite numbers (placements, frames, scales): a
-    // value read that is not (nan, inf) is reported as an error of the key and leaves the
-    // value unchanged. Writing is the plain exchange.
-    int EchangeReelStrict(const char* cle, float& valeur);
-    int EchangeVecteur3DStrict(const char* cle, NCVecteur3D& v);
-    int EchangeRepereStrict(const char* cle, NCRepere3D& repere);
 
     // Counted list of value objects: "<cle> taille", then "<cle> <i>" per element. Reading
     // does not empty the list; growing kinds create the elements up to the count.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/files/EchangesStricts.h"
 #include "core/files/NCFile.h"
 #include "core/geometry/ErreursRepere.h"
 #include "core/geometry/NCAngle.h"
@@ -169,10 +170,10 @@ void NCMiseEnPosition::SetRepereZYX(const NCRepere3D& repere)
 int NCMiseEnPosition::Echange(NCFile& fichier)
 {
     // A figure that is not a finite number would place the object nowhere: it is reported.
-    fichier.EchangeVecteur3DStrict("mep trans", m_translation);
-    fichier.EchangeReelStrict("mep rotX", m_rotation[0]);
-    fichier.EchangeReelStrict("mep rotY", m_rotation[1]);
-    fichier.EchangeReelStrict("mep rotZ", m_rotation[2]);
+    EchangeVecteur3DStrict(fichier, "mep trans", m_translation);
+    EchangeReelStrict(fichier, "mep rotX", m_rotation[0]);
+    EchangeReelStrict(fichier, "mep rotY", m_rotation[1]);
+    EchangeReelStrict(fichier, "mep rotZ", m_rotation[2]);
     unsigned int table = unsigned(m_nTable);
     unsigned int machine = unsigned(m_nMachine);
     if (fichier.EchangeNonSigne("Numero Table", table) == 4) m_nTable = int(table);

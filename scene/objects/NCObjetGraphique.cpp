@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/files/EchangesStricts.h"
 #include "core/files/NCFile.h"
 #include "platform/gl/NCContexteGLHorsEcran.h"
 #include "scene/gl/NCGL.h"
@@ -200,10 +201,10 @@ bool NCObjetGraphique::EstOrienteVersObservateur(NCGL* scene)
 int NCObjetGraphique::Echange(NCFile& fichier)
 {
     EchangeProprietes(fichier);
-    fichier.EchangeRepereStrict("position", m_position);
-    fichier.EchangeRepereStrict("old_position", m_anciennePosition);
+    EchangeRepereStrict(fichier, "position", m_position);
+    EchangeRepereStrict(fichier, "old_position", m_anciennePosition);
     fichier.EchangeBooleen("conserve_echelle", m_bConserveEchelle);
-    fichier.EchangeReelStrict("rap_echelle", m_fRapEchelle);
+    EchangeReelStrict(fichier, "rap_echelle", m_fRapEchelle);
     return 4;
 }
 

@@ -7,6 +7,7 @@
 #include "core/containers/NCListeS.h"
 #include "core/containers/NCListeTabFixe.h"
 #include "core/containers/NCTab.h"
+#include "core/files/EchangesStricts.h"
 #include "core/files/NCFile.h"
 #include "core/files/NCUIntV.h"
 #include "core/files/tests/NCFileTestOutils.h"
@@ -226,12 +227,12 @@ TEST(NCFileEchange, StrictExchangersReportNanAndInfAndKeepThePreviousValue)
                         "r 0 = 0;1;0;\nr 1 = -1;0;0;\nr 2 = 0;0;1;\nr 3 = inf;0;0;\n");
     NCFichierEssai lit("1.0", [&](NCFile& f) {
         f.EchangeSection("Valeurs");
-        EXPECT_EQ(f.EchangeReelStrict("bon", bon), 4);
-        EXPECT_EQ(f.EchangeReelStrict("nan", nan), 4);
-        EXPECT_EQ(f.EchangeReelStrict("inf", inf), 4);
-        EXPECT_EQ(f.EchangeVecteur3DStrict("v", v), 4);
-        EXPECT_EQ(f.EchangeRepereStrict("r", repere), 4);
-        EXPECT_EQ(f.EchangeReelStrict("absent", bon), 0);
+        EXPECT_EQ(EchangeReelStrict(f, "bon", bon), 4);
+        EXPECT_EQ(EchangeReelStrict(f, "nan", nan), 4);
+        EXPECT_EQ(EchangeReelStrict(f, "inf", inf), 4);
+        EXPECT_EQ(EchangeVecteur3DStrict(f, "v", v), 4);
+        EXPECT_EQ(EchangeRepereStrict(f, "r", repere), 4);
+        EXPECT_EQ(EchangeReelStrict(f, "absent", bon), 0);
         return 4;
     });
     ASSERT_EQ(lit.Charge(dossier.Chemin("v.chp")), 0);
@@ -249,7 +250,7 @@ TEST(NCFileEchange, StrictExchangersReportNanAndInfAndKeepThePreviousValue)
     // Written, the values go out as they are.
     NCFichierEssai ecrit("1.0", [&](NCFile& f) {
         f.EchangeSection("Valeurs");
-        return f.EchangeReelStrict("bon", bon);
+        return EchangeReelStrict(f, "bon", bon);
     });
     ASSERT_EQ(ecrit.SauveSous(dossier.Chemin("w.chp")), 0);
     EXPECT_NE(essai::LitFichier(dossier.Chemin("w.chp")).find("bon = 2.5"), std::string::npos);
