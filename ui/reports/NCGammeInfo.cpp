@@ -166,11 +166,16 @@ const NCOutilsCanal* NCGammeInfo::GetOutilInfo(int m, int c)
         NCConsult::Record* r = liste->GetRecord(n);
         const UINT pas = r->GetNombrePas();
         for (UINT p = 0; p < pas; ++p) r->Applique(p, &etat);
-        if (!r->IsCanal() || r->GetMachine() != m || r->GetCanal() != c) continue;
+        // The channel's own records, and the moves of every machine at once, which move it too.
+        const bool mouvement = NCConsult::ListeRecords::IsMouvement(r);
+        const bool global = mouvement && !r->IsCanal();
+        if (!global && (!r->IsCanal() || r->GetMachine() != m || r->GetCanal() != c)) continue;
+        // A neutral motion is the channel's share of the move of every machine that follows.
+        if (r->GetType() == NCConsult::MOUVEMENT_NEUTRE) continue;
         const float t = r->GetTemps(pas - 1);
         const float dt = dernier >= 0.0f && t > dernier ? t - dernier : 0.0f;
         dernier = std::max(dernier, t);
-        if (!NCConsult::ListeRecords::IsMouvement(r)) continue;
+        if (!mouvement) continue;
         NCEtatMachine* machine = etat.GetEtatMachine(UINT(m));
         NCEtatCanal* canal = machine ? machine->GetEtatCanal(UINT(c)) : nullptr;
         NCOutilLibElement* outil = canal ? canal->m_pOutil : nullptr;
@@ -354,6 +359,14 @@ void NCGammeInfo::Analyse()
     MetAJourEtatGammeCourante(etat);
     NCTextesProgrammes textes(m_pGamme);
     std::map<Canal, float> derniers; // the time each channel reached
+    // The time a channel's record adds: from the time the channel reached to the record's.
+    auto Avance = [&derniers](const Canal& canal, float t) {
+        auto dernier = derniers.find(canal);
+        const float dt = dernier != derniers.end() && t > dernier->second ? t - dernier->second : 0.0f;
+        if (dernier == derniers.end() || t > dernier->second) derniers[canal] = t;
+        return dt;
+    };
+    std::map<Canal, int> courants; // the call each channel's last record belonged to
     // The calls each channel is in: records of the main listing (tool changes among them)
     // belong to the program last called.
     std::map<Canal, std::vector<int>> appels;
@@ -374,7 +387,19 @@ void NCGammeInfo::Analyse()
                 registres[k].max = std::max(registres[k].max, position.Get(k));
             }
         }
-        if (!r->IsCanal()) continue;
+        if (!r->IsCanal()) {
+            // A move of every machine at once (channels moving together): each channel's
+            // tool moved, within the program that channel is in.
+            if (!mouvement) continue;
+            for (const auto& [cle, appel] : courants) {
+                NCEtatMachine* e = etat.GetEtatMachine(UINT(cle.first));
+                NCEtatCanal* canal = e ? e->GetEtatCanal(UINT(cle.second)) : nullptr;
+                auto programme = m_programmes.find({cle, appel});
+                if (!canal || programme == m_programmes.end()) continue;
+                CompteMouvement(*programme->second, *canal, Avance(cle, r->GetTemps(pas - 1)));
+            }
+            continue;
+        }
         const int c = r->GetCanal();
         NCEtatCanal* canal = machine ? machine->GetEtatCanal(UINT(c)) : nullptr;
         if (!canal) continue;
@@ -391,10 +416,10 @@ void NCGammeInfo::Analyse()
         const int appel = rc->GetProgramme() != 0 || pile.empty() ? rc->GetProgramme() : pile.back();
         std::unique_ptr<Programme>& programme = m_programmes[{{m, c}, appel}];
         if (!programme) programme = std::make_unique<Programme>();
-        const float t = r->GetTemps(pas - 1);
-        auto dernier = derniers.find({m, c});
-        const float dt = dernier != derniers.end() && t > dernier->second ? t - dernier->second : 0.0f;
-        if (dernier == derniers.end() || t > dernier->second) derniers[{m, c}] = t;
+        courants[{m, c}] = appel;
+        // A neutral motion is the channel's share of the move of every machine that follows:
+        // the time it carries is that move's.
+        const float dt = r->GetType() == NCConsult::MOUVEMENT_NEUTRE ? 0.0f : Avance({m, c}, r->GetTemps(pas - 1));
         if (r->GetType() == NCConsult::CHG_TOOL) {
             const auto* chg = static_cast<const NCConsult::RecordChgTool*>(r);
             ++programme->outils.m_nChangementsOutil;
@@ -407,38 +432,42 @@ void NCGammeInfo::Analyse()
                 lignes && l >= 0 && size_t(l) < lignes->size() ? LibelleBloc(CString((*lignes)[size_t(l)])) : CString();
             programme->changements.push_back(bloc + "/" + message);
         }
-        if (!mouvement) continue;
-        NCOutilLibElement* assemblage = canal->m_pOutil;
-        NCOutilInfo& info = Outil(*programme, assemblage);
-        if (!info.utilise) {
-            info.utilise = true;
-            info.type = assemblage ? 0 : NCOutilInfo::TYPE_AUCUN;
-            if (assemblage) {
-                info.texte1.Format("%d", assemblage->GetNumero());
-                info.texte2 = "T" + NumeroAppele(assemblage, assemblage->GetNumero());
-                if (NCOutil* outil = assemblage->GetOutil())
-                    if (!outil->GetReference().IsEmpty()) info.texte2 += " " + outil->GetReference();
-            }
-        }
-        info.tempsUtilisation += dt;
-        if (canal->m_nMouvement == 0) {
-            info.tempsCumule3 += dt;
-            continue;
-        }
-        info.tempsCumule2 += dt;
-        const float avance = canal->m_avance.m_fAvanceMm;
-        const float broche = canal->m_broche.m_vitesse.GetFloat();
-        if (!info.coupe) {
-            info.coupe = true;
-            info.cadenceMin = info.cadenceMax = avance;
-            info.programmeMin = info.programmeMax = broche;
-        }
-        info.cadenceMin = std::min(info.cadenceMin, avance);
-        info.cadenceMax = std::max(info.cadenceMax, avance);
-        info.programmeMin = std::min(info.programmeMin, broche);
-        info.programmeMax = std::max(info.programmeMax, broche);
-        info.integraleCadence += dt * avance / 60.0f;
+        if (mouvement) CompteMouvement(*programme, *canal, dt);
     }
+}
+
+void NCGammeInfo::CompteMouvement(Programme& programme, const NCEtatCanal& canal, float dt)
+{
+    NCOutilLibElement* assemblage = canal.m_pOutil;
+    NCOutilInfo& info = Outil(programme, assemblage);
+    if (!info.utilise) {
+        info.utilise = true;
+        info.type = assemblage ? 0 : NCOutilInfo::TYPE_AUCUN;
+        if (assemblage) {
+            info.texte1.Format("%d", assemblage->GetNumero());
+            info.texte2 = "T" + NumeroAppele(assemblage, assemblage->GetNumero());
+            if (NCOutil* outil = assemblage->GetOutil())
+                if (!outil->GetReference().IsEmpty()) info.texte2 += " " + outil->GetReference();
+        }
+    }
+    info.tempsUtilisation += dt;
+    if (canal.m_nMouvement == 0) {
+        info.tempsCumule3 += dt;
+        return;
+    }
+    info.tempsCumule2 += dt;
+    const float avance = canal.m_avance.m_fAvanceMm;
+    const float broche = canal.m_broche.m_vitesse.GetFloat();
+    if (!info.coupe) {
+        info.coupe = true;
+        info.cadenceMin = info.cadenceMax = avance;
+        info.programmeMin = info.programmeMax = broche;
+    }
+    info.cadenceMin = std::min(info.cadenceMin, avance);
+    info.cadenceMax = std::max(info.cadenceMax, avance);
+    info.programmeMin = std::min(info.programmeMin, broche);
+    info.programmeMax = std::max(info.programmeMax, broche);
+    info.integraleCadence += dt * avance / 60.0f;
 }
 
 void NCGammeInfo::CalculeCourses(int i, int j, NCListeTabFixe<ValeurAxe>& liste)

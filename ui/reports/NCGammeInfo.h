@@ -16,6 +16,7 @@
 
 class NCDocumentStatut;
 class NCEtat;
+class NCEtatCanal;
 class NCGamme;
 class NCMachinePosition;
 
@@ -149,6 +150,8 @@ private:
     // Replays the records once: each machine's register ranges, each channel's programs.
     void Analyse();
     NCOutilInfo& Outil(Programme& p, const void* cle);
+    // A move of dt seconds of the channel's tool within the program: its times, feeds, speeds.
+    void CompteMouvement(Programme& programme, const NCEtatCanal& canal, float dt);
 
     NCGamme* m_pGamme;
     std::map<std::pair<int, int>, std::unique_ptr<NCOutilsCanal>> m_outils;

@@ -27,10 +27,12 @@ class NCListeOutilInfoToutesLib : public NCListeTabFixe<NCOutilInfo> {
 public:
     NCListeOutilInfoToutesLib() : NCListeTabFixe<NCOutilInfo>(100) {}
 
+    // The tools that moved; the moves made with no tool mounted have their row, but no tool.
     int GetNbOutilsUtilises()
     {
         int n = 0;
-        for (UINT i = 0; i < GetNombre(); ++i) n += Element(i)->utilise ? 1 : 0;
+        for (UINT i = 0; i < GetNombre(); ++i)
+            n += Element(i)->utilise && Element(i)->type != NCOutilInfo::TYPE_AUCUN ? 1 : 0;
         return n;
     }
 

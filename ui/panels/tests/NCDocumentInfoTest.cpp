@@ -208,4 +208,25 @@ TEST_F(DocumentInfoGamme, TheResultsOfARun)
     EXPECT_EQ(t.find(M(15, 4, 11, 0).c_str()), t.rfind(M(15, 4, 11, 0).c_str()));
 }
 
+// A plan whose two channels move together (a mill and its loader): the moves of every machine
+// at once count for each channel's tool, so the mill's program lists its one tool and its
+// times, and the loader, which moves with no tool, lists none.
+TEST_F(DocumentInfoGamme, ChannelsMovingTogetherCountTheirToolsAndTimes)
+{
+    Recalcule("fraiseuse3_chargeur.ovn");
+    const std::string t = Visible(Construit());
+    const std::string outils = M(15, 4, 2, 1).c_str();
+    const size_t premier = t.find(outils + " : ");
+    ASSERT_NE(premier, std::string::npos) << t;
+    EXPECT_EQ(t.substr(premier, outils.size() + 4), outils + " : 1") << t;
+    const size_t second = t.find(outils + " : ", premier + 1);
+    ASSERT_NE(second, std::string::npos) << t;
+    EXPECT_EQ(t.substr(second, outils.size() + 4), outils + " : 0") << t;
+    EXPECT_TRUE(Contient(t, M(15, 4, 6, 3) + " : 1")) << t;
+    EXPECT_TRUE(Contient(t, "T1 ")) << t;
+    // The mill's program has its cutting time, and no total is left at -1 s.
+    EXPECT_FALSE(Contient(t, "-1\"")) << t;
+    EXPECT_TRUE(Contient(t, M(15, 4, 6, 6) + " : 0' 24\"")) << t;
+}
+
 } // namespace

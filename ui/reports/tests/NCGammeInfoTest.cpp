@@ -279,4 +279,23 @@ TEST_F(InfoProgrammeEchantillon, ARotaryAxisShowsItsTurnsOnlyWhenTheModuloItemIs
     EXPECT_EQ(rien.GetNbLignes(), 0);
 }
 
+// The mill and its loader move together (moves of every machine at once): the mill's channel
+// has its tool mounted and timed through those moves; the loader, with no tool, has none.
+TEST_F(GammeInfoEchantillon, ChannelsMovingTogetherHaveTheirToolsTimed)
+{
+    NCGamme& g = Recalcule("fraiseuse3_chargeur.ovn");
+    NCGammeInfo info(&g);
+    const NCOutilsCanal* fraisage = info.GetOutilInfo(0, 0);
+    const NCOutilsCanal* chargeur = info.GetOutilInfo(0, 1);
+    ASSERT_NE(fraisage, nullptr);
+    ASSERT_NE(chargeur, nullptr);
+    EXPECT_EQ(fraisage->GetNbOutilsUtilises(), 1);
+    EXPECT_EQ(chargeur->GetNbOutilsUtilises(), 0);
+    float temps = 0.0f;
+    for (const NCBibliothequeRapport& b : fraisage->bibliotheques)
+        for (const NCOutilRapport& o : b.outils)
+            if (o.utilise) temps += o.tempsTotal;
+    EXPECT_GT(temps, 20.0f);
+}
+
 } // namespace
