@@ -69,6 +69,22 @@ void Liste(const CString& motif, CStringList& sortie)
 
 int Boite(const CString& texte, UINT type) { return BoiteMessageApplication(texte, type); }
 
+// A controller is named by its path below the controllers folder, kept in the Windows form;
+// the list shows it as the system writes it, and a choice is read back in the stored form.
+CString ControleurAffiche(const CString& nom)
+{
+    CString texte = nom;
+    texte.Replace('\\', '/');
+    return texte;
+}
+
+CString ControleurStocke(const CString& texte)
+{
+    CString nom = texte;
+    nom.Replace('/', '\\');
+    return nom;
+}
+
 // The names of the list under a first entry that stands for none, which is selected.
 void RemplitCombo(CComboBox& combo, const CStringList& liste, const CString& aucun)
 {
@@ -265,8 +281,9 @@ void CMachineDlg::ListeCinematiques(CUser* utilisateur, CStringList& liste)
 
 void CMachineDlg::RemplitControleurs()
 {
-    CStringList liste;
-    ListeControleurs(m_pUtilisateur, liste);
+    CStringList noms, liste;
+    ListeControleurs(m_pUtilisateur, noms);
+    for (POSITION p = noms.GetHeadPosition(); p;) liste.AddTail(ControleurAffiche(noms.GetNext(p)));
     RemplitCombo(m_comboControleur, liste,
                  Cle(2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::AUCUN_CONTROLEUR, 0));
 }
@@ -379,7 +396,7 @@ void CMachineDlg::SelectionneCombos()
         CComboBox& combo;
         CString nom;
     } combos[] = {{m_comboCinematique, m_pMachineMove->GetCinematique()},
-                  {m_comboControleur, m_pMachineMove->GetControleur()}};
+                  {m_comboControleur, ControleurAffiche(m_pMachineMove->GetControleur())}};
     for (const auto& c : combos) {
         const int i = c.nom.IsEmpty() ? CB_ERR : c.combo.FindStringExact(-1, c.nom);
         c.combo.SetCurSel(i == CB_ERR ? 0 : i);
@@ -416,7 +433,7 @@ CString CMachineDlg::TexteCombo(int id) const
 {
     CString texte;
     GetDlgItemText(id, texte);
-    return texte;
+    return id == IDC_CONTROLEUR ? ControleurStocke(texte) : texte;
 }
 
 bool CMachineDlg::IsPlaceholder(int id) const

@@ -133,11 +133,13 @@ TEST_F(MachineDlgTest, AChosenInstallationTakesTheChosenKinematicsAndControllerA
         ASSERT_NE(d.GetMachineMove(), nullptr);
         EXPECT_TRUE(d.IsMachineComplete());
         EXPECT_EQ(Texte(d, CMachineDlg::IDC_CINEMATIQUE), CString("fraiseuse3"));
-        EXPECT_EQ(Texte(d, CMachineDlg::IDC_CONTROLEUR), CString("fraisage_iso\\control.lvo"));
+        // The controller shows as the system writes its path; the installation keeps it stored.
+        EXPECT_EQ(Texte(d, CMachineDlg::IDC_CONTROLEUR), CString("fraisage_iso/control.lvo"));
+        EXPECT_EQ(d.GetMachineMove()->GetControleur(), CString("fraisage_iso\\control.lvo"));
         EXPECT_FALSE(d.GetDlgItem(CMachineDlg::IDC_ERREURS)->IsWindowVisible());
         // The kinematics and the controller of the five-axis mill.
         Choisit(d, CMachineDlg::IDC_CINEMATIQUE, "fraiseuse5");
-        Choisit(d, CMachineDlg::IDC_CONTROLEUR, "fraisage5_iso\\control.lvo");
+        Choisit(d, CMachineDlg::IDC_CONTROLEUR, "fraisage5_iso/control.lvo");
         ASSERT_NE(d.GetMachineMove(), nullptr);
         EXPECT_TRUE(d.IsMachineComplete());
         EXPECT_TRUE(d.GetMachineMove()->IsModifie());
@@ -189,7 +191,7 @@ TEST_F(MachineDlgTest, AControllerThatDoesNotLoadShowsTheErrorsButtonAndItsLog)
     m_dossier.Ecrit("data/users/demo/Controleurs/casse/control.lvo", "#include \"[absent]{1}.lvo\"\nNAXE=3,X,1\n");
     CMachineDlg dialogue(m_demo, "fraiseuse3.mch", nullptr);
     Execute(dialogue, [](CMachineDlg& d) {
-        Choisit(d, CMachineDlg::IDC_CONTROLEUR, "casse\\control.lvo");
+        Choisit(d, CMachineDlg::IDC_CONTROLEUR, "casse/control.lvo");
         ASSERT_NE(d.GetMachineMove(), nullptr);
         EXPECT_FALSE(d.IsMachineComplete());
         EXPECT_TRUE(d.GetDlgItem(CMachineDlg::IDC_ERREURS)->IsWindowVisible());
