@@ -618,6 +618,7 @@ inline constexpr int EXISTE_DEJA_REMPLACER_ANCIEN =
 inline constexpr int SELECTION_DEJA_COURS_VUE = 26; // A pick is already running in the machine view.
 inline constexpr int NOM_MACHINE_NOM_SIMPLE = 27;   // A machine name is a plain name: no folder separator, no "...
 inline constexpr int LIBRAIRIE_ILLISIBLE = 28;      // This tool library cannot be read; no tool of it is shown:
+inline constexpr int MODELE_ILLISIBLE = 29;         // This model file cannot be read; the element keeps its...
 } // namespace MsgErreursFichiers
 
 // [3,13,n,d]

@@ -18,6 +18,7 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/win32/OuvreFichier.h"
 #include "scene/sets/NCObjetElement.h"
+#include "services/application/CrochetsApplication.h"
 #include "services/filesystem/NCFileSystem.h"
 #include "services/messages/CMessage.h"
 #include "ui/controls/CExpandingDialog.h"
@@ -210,7 +211,10 @@ void MachineEntiteModeleDlg::AfficheElement()
     const int plan = piece ? piece->GetIndicePlanReference() : 0;
     UpdateData(FALSE);
     if (!local) {
-        if (FichierLisible(m_fichier)) Charge();
+        if (FichierLisible(m_fichier))
+            Charge();
+        else
+            DitFichierIllisible(m_fichier);
     } else {
         ChangeFichierLocal(true);
     }
@@ -229,6 +233,8 @@ bool MachineEntiteModeleDlg::Charge()
     CWaitCursor attente;
     NCPiece* piece = m_pElement->GetPiece();
     if (!piece) return false;
+    if (!m_bChargement && !FichierLisible(m_pElement->GetNomFichier()))
+        DitFichierIllisible(m_pElement->GetNomFichier());
     if (!m_bChargement) piece->ChangeFichier(m_pElement->GetNomFichier(), 0);
     if (m_pHote) m_pHote->SetCouleurBouton(m_pElement->GetCouleur(0).GetCouleurBase());
     const int f = piece->GetFormat();
@@ -247,6 +253,15 @@ bool MachineEntiteModeleDlg::Charge()
     ActiveControle(*this, IDC_APPLIQUER, !facettes);
     if (facettes || f == 19) Applique();
     return true;
+}
+
+// A model that does not read shows as two empty lists: the box names the file. The element
+// keeps the name, so the machine saved still refers to the file once it is back.
+void MachineEntiteModeleDlg::DitFichierIllisible(const CString& nom)
+{
+    BoiteMessageApplication(GetMessage(3, MsgErreursFichiers::GROUPE, MsgErreursFichiers::MODELE_ILLISIBLE, 0) + " " +
+                                nom,
+                            MB_OK | MB_ICONEXCLAMATION);
 }
 
 void MachineEntiteModeleDlg::RemplitCouches()

@@ -75,6 +75,7 @@ private:
     void Notifie();
     void BorneTolerance();
     void ChangeFichierLocal(bool programme);
+    void DitFichierIllisible(const CString& nom);
 
     MachineEntiteGraphicDefinitionDlg* m_pHote;
     NCObjetElement* m_pElement = nullptr;

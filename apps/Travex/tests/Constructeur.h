@@ -54,7 +54,11 @@ inline void Tape(CWnd* champ, const QString& texte)
     ASSERT_NE(ligne, nullptr);
     ligne->setFocus();
     ligne->selectAll();
-    QTest::keyClicks(ligne, texte);
+    // An empty text is the selection deleted, as the user empties a field.
+    if (texte.isEmpty())
+        QTest::keyClick(ligne, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(ligne, texte);
 }
 
 // The focus leaves an edit (the edit's own event, as when the user tabs away).

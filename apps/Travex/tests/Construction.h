@@ -82,7 +82,7 @@ inline std::string LitFichier(const std::string& chemin)
 }
 
 // The entry of that text chosen in a drop-down, as the user clicks it in its open list.
-inline void ChoisitCombo(CComboBox& combo, const QString& texte)
+inline void ChoisitCombo(CWnd& combo, const QString& texte)
 {
     auto* q = qobject_cast<QComboBox*>(combo.GetWidget());
     ASSERT_NE(q, nullptr);
@@ -235,6 +235,20 @@ protected:
                          ? static_cast<CWnd&>(definition.GetPageBoite())
                          : definition.GetPageCylindre();
         for (const auto& [id, texte] : champs) Saisit(page, id, texte);
+    }
+
+    // The dialog of the entity of that register opened on its graphic elements, expanded, with
+    // that lower tab (0 the definition, 1 the position); null when it does not show.
+    travex::MachineEntiteSerieDlg* OuvreElements(int registre, int ongletBas)
+    {
+        m_document->GetArbre()->Selectionne(m_document->GetMachine()->GetEntiteRegistre(registre));
+        Commande(travex::ID_PROPRIETES);
+        travex::MachineEntiteSerieDlg* d = m_document->GetDialogueSerie();
+        if (!d || !d->IsWindowVisible()) return nullptr;
+        CliqueOnglet(d->GetOngletsHaut(), 1);
+        if (!d->IsDeploye()) CliqueControle(*d, travex::MachineEntiteSerieDlg::IDC_DETAILS);
+        CliqueOnglet(d->GetOngletsBas(), ongletBas);
+        return d;
     }
 
     // The three-axis sample opened, its machine view ready for the mouse and the keys.

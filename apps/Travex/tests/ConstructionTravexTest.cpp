@@ -1,6 +1,14 @@
 // A machine built from New through the builder's windows: the tree, the entity dialog's
-// pages and its elements, saved and read back; OK and Cancel of the entity dialog.
+// pages and its elements (their placement and CAD model), saved and read back; OK and Cancel
+// of the entity dialog.
+#include <cmath>
+#include <filesystem>
+
+#include "apps/Travex/entities/MachineEntiteGraphicPositionDlg.h"
+#include "apps/Travex/entities/MachineEntiteModeleDlg.h"
 #include "apps/Travex/tests/Construction.h"
+#include "geometry/models/parts/NCPiece.h"
+#include "scene/objects/NCMiseEnPosition.h"
 #include "ui/ressources/RessourcesOrvanix8.h"
 #include "ui/setup/CMachineDlg.h"
 #include "machine/running/NCMachineMove.h"
@@ -170,4 +178,207 @@ TEST_F(ConstructionTravex, AnElementClickedInTheListIsTheOneTheDefinitionShows)
         EXPECT_EQ(d->GetPageDefinition().GetElement(), element);
     }
     CliqueControle(*d, IDCANCEL);
+}
+
+namespace {
+
+// The entity's placement of an element: translation X, Y, Z then rotations in degrees.
+float ValeurPlacement(NCObjetSetMep& ensemble, UINT element, int champ)
+{
+    NCMiseEnPosition* p = ensemble.GetMiseEnPositionElement(element);
+    if (!p) return std::nanf("");
+    if (champ < 3) return p->GetTranslation(champ);
+    float a = 0;
+    p->GetRotation(a, champ - 3);
+    return a * 57.295776f;
+}
+
+CString TexteControle(CWnd& page, int id)
+{
+    CString texte;
+    page.GetDlgItem(id)->GetWindowText(texte);
+    return texte;
+}
+
+int LignesListe(CWnd& page, int id)
+{
+    auto* q = qobject_cast<QListWidget*>(page.GetDlgItem(id)->GetWidget());
+    return q ? q->count() : -1;
+}
+
+} // namespace
+
+// Each field of the element position page typed and left moves the element at once; a text
+// that is no figure is refused with a box and the field shows the kept value again; an angle is
+// reduced by whole turns. Cancel puts the placement back, OK keeps it, and the machine saved
+// and read again holds it.
+TEST_F(ConstructionTravex, TheElementPositionPageWritesEachFieldLeftAndRefusesWhatIsNoFigure)
+{
+    ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse3/control.kin")}));
+    NCMachine* machine = m_document->GetMachine();
+    using P = MachineEntiteGraphicPositionDlg;
+    const int champs[6] = {P::IDC_TX, P::IDC_TY, P::IDC_TZ, P::IDC_RX, P::IDC_RY, P::IDC_RZ};
+    MachineEntiteSerieDlg* d = OuvreElements(0, 1);
+    ASSERT_NE(d, nullptr);
+    P& page = d->GetPagePosition();
+    ASSERT_TRUE(page.IsWindowVisible());
+    ASSERT_EQ(page.GetIndice(), 0);
+
+    struct Cas {
+        int champ;
+        const char* texte;
+        float attendu; // NaN: refused, the value is kept
+    };
+    const float garde = std::nanf("");
+    const Cas cas[] = {
+        {0, "12.5", 12.5f}, {1, "-40", -40.0f},  {2, "1e9", 1e9f},  {1, "", garde},
+        {2, "nan", garde},  {0, "1e300", garde}, {3, "400", 40.0f}, {4, "-370", -10.0f},
+        {5, "inf", garde},  {5, "90", 90.0f},    {3, "abc", garde},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << "field " << c.champ << " \"" << c.texte << "\"");
+        const float avant = ValeurPlacement(*machine->GetEntiteRegistre(0), 0, c.champ);
+        const size_t boites = m_boites.GetBoites().size();
+        Saisit(page, champs[c.champ], c.texte);
+        const float apres = ValeurPlacement(*machine->GetEntiteRegistre(0), 0, c.champ);
+        if (std::isnan(c.attendu)) {
+            EXPECT_FLOAT_EQ(apres, avant);
+            EXPECT_GT(m_boites.GetBoites().size(), boites) << "a refused text is said";
+            EXPECT_FLOAT_EQ(float(std::atof(TexteControle(page, champs[c.champ]))), avant) << "the kept value shows";
+        } else {
+            EXPECT_FLOAT_EQ(apres, c.attendu);
+            EXPECT_EQ(m_boites.GetBoites().size(), boites);
+        }
+    }
+    ASSERT_NO_FATAL_FAILURE(CaptureDialogue(*d, "travex-position-element"));
+    float voulu[6];
+    for (int i = 0; i < 6; ++i) voulu[i] = ValeurPlacement(*machine->GetEntiteRegistre(0), 0, i);
+    EXPECT_FLOAT_EQ(voulu[0], 12.5f);
+    EXPECT_FLOAT_EQ(voulu[5], 90.0f);
+    CliqueControle(*d, IDOK);
+    EXPECT_TRUE(m_document->IsModified());
+
+    // Cancel: a field changed, then the dialog cancelled; the placement of OK stays.
+    d = OuvreElements(0, 1);
+    ASSERT_NE(d, nullptr);
+    Saisit(d->GetPagePosition(), P::IDC_TX, "77");
+    EXPECT_FLOAT_EQ(ValeurPlacement(*machine->GetEntiteRegistre(0), 0, 0), 77.0f) << "the page writes at once";
+    CliqueControle(*d, IDCANCEL);
+    EXPECT_FLOAT_EQ(ValeurPlacement(*machine->GetEntiteRegistre(0), 0, 0), 12.5f);
+
+    // Saved and read again.
+    Commande(ID_FILE_SAVE);
+    NCMachine relue;
+    ASSERT_EQ(relue.ChargeMachine(m_document->GetCheminKin()), 0);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_NEAR(ValeurPlacement(*relue.GetEntiteRegistre(0), 0, i), voulu[i],
+                    1e-3f * std::max(1.0f, std::fabs(voulu[i])))
+            << i;
+}
+
+// The CAD-model page: a model file of the machine folder is chosen from the local list, one
+// elsewhere typed in the Other mode; the tolerance is clamped and what is no figure refused; the
+// unit conversion goes to the part. A model file that is missing when the page opens, or that is
+// typed, is said in a box naming it, and the element keeps its file name through OK and Save.
+TEST_F(ConstructionTravex, TheModelPageLoadsLocalAndOtherFilesAndSaysAMissingFileByItsName)
+{
+    namespace fs = std::filesystem;
+    const std::string dossier = Hote("data/users/demo/Machines/fraiseuse3");
+    fs::create_directories(dossier + "/modeles");
+    fs::copy_file(Hote("data/users/demo/Modeles/bloc_poche.stl"), dossier + "/modeles/bloc.stl");
+    ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse3/control.kin")}));
+    NCMachine* machine = m_document->GetMachine();
+    using M = MachineEntiteModeleDlg;
+    MachineEntiteSerieDlg* d = OuvreElements(0, 0);
+    ASSERT_NE(d, nullptr);
+    const UINT avant = machine->GetEntiteRegistre(0)->GetNbElements();
+    CliqueControle(d->GetPageElements(), MachineEntiteGraphicDlg::IDC_NOUVEAU);
+    MachineEntiteGraphicDefinitionDlg& definition = d->GetPageDefinition();
+    CliqueControle(definition, MachineEntiteGraphicDefinitionDlg::IDC_MODELE);
+    M& page = definition.GetPageModele();
+    ASSERT_TRUE(page.IsWindowVisible());
+    ASSERT_TRUE(page.IsActif());
+    NCObjetElement* element = page.GetElement();
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element->GetType(), unsigned(NCObjetElement::TYPE_PIECE));
+
+    // Local: the file of the sub-folder, by its relative path; an STL is applied at once.
+    ASSERT_NO_FATAL_FAILURE(ChoisitCombo(*page.GetDlgItem(M::IDC_FICHIERS), "modeles\\bloc.stl"));
+    EXPECT_EQ(element->GetNomFichier().CompareNoCase(Windows("data/users/demo/Machines/fraiseuse3/modeles/bloc.stl")),
+              0)
+        << element->GetNomFichier().c_str();
+    EXPECT_EQ(page.GetLigneLocale(), 0);
+    EXPECT_FALSE(page.GetDlgItem(M::IDC_TOLERANCE)->IsWindowEnabled()) << "an STL has no tolerance";
+    EXPECT_FALSE(page.GetDlgItem(M::IDC_COUCHES)->IsWindowEnabled());
+    EXPECT_GT(element->GetPiece()->GetFormat(), 0);
+    EXPECT_TRUE(m_boites.GetBoites().empty());
+
+    // Other: a file outside the folder typed; then one that does not exist, said by its name.
+    CliqueControle(page, M::IDC_AUTRE);
+    EXPECT_FALSE(page.GetDlgItem(M::IDC_FICHIERS)->IsWindowEnabled());
+    const CString ailleurs = Windows("data/users/demo/Modeles/bloc_poche.stl");
+    Saisit(page, M::IDC_FICHIER, ailleurs.c_str());
+    EXPECT_EQ(element->GetNomFichier(), ailleurs);
+    EXPECT_TRUE(m_boites.GetBoites().empty());
+    const CString absent = Windows("data/users/demo/Modeles/absent.stl");
+    Saisit(page, M::IDC_FICHIER, absent.c_str());
+    ASSERT_EQ(m_boites.GetBoites().size(), 1u);
+    EXPECT_NE(m_boites.GetBoites()[0].texte.Find(absent), -1) << m_boites.GetBoites()[0].texte.c_str();
+    EXPECT_EQ(element->GetNomFichier(), absent);
+    EXPECT_EQ(LignesListe(page, M::IDC_COUCHES), 0);
+    EXPECT_EQ(LignesListe(page, M::IDC_REPERES), 0);
+    // An empty name leaves the element's file as it was.
+    Saisit(page, M::IDC_FICHIER, "");
+    EXPECT_EQ(element->GetNomFichier(), absent);
+
+    // The tolerance: clamped to its bounds; what is no figure refused, the value kept.
+    ASSERT_TRUE(page.GetDlgItem(M::IDC_TOLERANCE)->IsWindowEnabled());
+    struct Cas {
+        const char* texte;
+        float attendu;
+        bool refuse;
+    };
+    const Cas cas[] = {{"0.0005", 0.001f, false}, {"2.5", 2.5f, false}, {"50", 10.0f, false},
+                       {"nan", 10.0f, true},      {"", 10.0f, true},    {"1e300", 10.0f, true}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.texte);
+        const size_t boites = m_boites.GetBoites().size();
+        Saisit(page, M::IDC_TOLERANCE, c.texte);
+        EXPECT_FLOAT_EQ(float(std::atof(TexteControle(page, M::IDC_TOLERANCE))), c.attendu);
+        EXPECT_EQ(m_boites.GetBoites().size() > boites, c.refuse);
+    }
+    // The unit conversion goes to the part.
+    ASSERT_NO_FATAL_FAILURE(ChoisitCombo(*page.GetDlgItem(M::IDC_UNITE), "INCH->MM"));
+    EXPECT_EQ(element->GetPiece()->GetEchelle(), 1);
+    ASSERT_NO_FATAL_FAILURE(CaptureDialogue(*d, "travex-modele-absent"));
+    CliqueControle(*d, IDOK);
+    ASSERT_EQ(machine->GetEntiteRegistre(0)->GetNbElements(), avant + 1);
+
+    // The local file goes away; the page opened again on the element says it and keeps its name.
+    element = machine->GetEntiteRegistre(0)->GetElement(avant);
+    element->SetNomFichier(Windows("data/users/demo/Machines/fraiseuse3/modeles/bloc.stl"));
+    fs::remove(dossier + "/modeles/bloc.stl");
+    const size_t deja = m_boites.GetBoites().size();
+    d = OuvreElements(0, 0);
+    ASSERT_NE(d, nullptr);
+    auto* liste = qobject_cast<QTreeWidget*>(d->GetPageElements().GetListe().GetWidget());
+    ASSERT_NE(liste, nullptr);
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+                      liste->visualItemRect(liste->topLevelItem(int(avant))).center());
+    Attend(20);
+    M& rouverte = d->GetPageDefinition().GetPageModele();
+    ASSERT_TRUE(rouverte.IsWindowVisible());
+    const CString perdu = Windows("data/users/demo/Machines/fraiseuse3/modeles/bloc.stl");
+    ASSERT_GT(m_boites.GetBoites().size(), deja) << "the missing file is said";
+    EXPECT_NE(m_boites.GetBoites().back().texte.Find(perdu), -1) << m_boites.GetBoites().back().texte.c_str();
+    EXPECT_EQ(TexteControle(rouverte, M::IDC_FICHIER), perdu);
+    EXPECT_EQ(LignesListe(rouverte, M::IDC_COUCHES), 0);
+    ASSERT_NO_FATAL_FAILURE(CaptureDialogue(*d, "travex-modele-disparu"));
+    CliqueControle(*d, IDOK);
+    Commande(ID_FILE_SAVE);
+    NCMachine relue;
+    ASSERT_EQ(relue.ChargeMachine(m_document->GetCheminKin()), 0);
+    ASSERT_EQ(relue.GetEntiteRegistre(0)->GetNbElements(), avant + 1);
+    EXPECT_NE(relue.GetEntiteRegistre(0)->GetElement(avant)->GetNomFichier().Find("bloc.stl"), -1)
+        << "the element still refers to its file";
 }
