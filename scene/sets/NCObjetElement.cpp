@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/files/EchangesStricts.h"
 #include "geometry/models/parts/NCPiece.h"
 #include "geometry/profiles/NCProfilEvolue.h"
 #include "scene/sets/DessineDansRepere.h"
@@ -614,17 +615,19 @@ int NCObjetElement::Echange(NCFile& fichier)
         if (!lue.IsEmpty()) base->SetTexture(GetCheminTexture(lue));
     }
     fichier.EchangeNonSigne("type", m_nType);
-    fichier.EchangeVecteur3D("bmin", m_bmin);
-    fichier.EchangeVecteur3D("bmax", m_bmax);
+    // Figures that are no finite number (nan, inf) are read errors: a box or a cylinder of them
+    // has no inside, and a run on it would never end.
+    EchangeVecteur3DStrict(fichier, "bmin", m_bmin);
+    EchangeVecteur3DStrict(fichier, "bmax", m_bmax);
     if (lecture && m_nType == TYPE_BOITE && (m_bmin.x > m_bmax.x || m_bmin.y > m_bmax.y || m_bmin.z > m_bmax.z))
         fichier.SignaleErreurLecture("bmin", "a corner of the box is above bmax");
-    fichier.EchangeReel("rmin", m_fRMin);
-    fichier.EchangeReel("rmax", m_fRMax);
-    fichier.EchangeReel("lmin", m_fLMin);
-    fichier.EchangeReel("lmax", m_fLMax);
+    EchangeReelStrict(fichier, "rmin", m_fRMin);
+    EchangeReelStrict(fichier, "rmax", m_fRMax);
+    EchangeReelStrict(fichier, "lmin", m_fLMin);
+    EchangeReelStrict(fichier, "lmax", m_fLMax);
     fichier.EchangeNonSigne("offset", m_nOffset);
-    fichier.EchangeReel("offset_value", m_fOffsetValeur);
-    fichier.EchangeReel("offset_zmini", m_fOffsetZMini);
+    EchangeReelStrict(fichier, "offset_value", m_fOffsetValeur);
+    EchangeReelStrict(fichier, "offset_zmini", m_fOffsetZMini);
     fichier.EchangeNonSigne("offset_dir", m_nOffsetDirection);
     m_pPiece->Echange(fichier);
     fichier.EchangeChaine("profil nom", m_sProfilNom);

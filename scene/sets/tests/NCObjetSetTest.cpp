@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -188,6 +190,35 @@ TEST_F(NCObjetSetTest, AStockOrFixtureFileCutShortIsRefused)
             const int statut = lu->Charge(m_Dossier.Win(c.coupe));
             EXPECT_TRUE(statut != 0 || !lu->GetErreursLecture().empty()) << fichier.substr(0, coupe);
         }
+    }
+}
+
+// A box or cylinder figure that is no finite number is a read error naming its key, and the
+// element keeps the value it had (a stock of nan corners hung the run that cut it).
+TEST_F(NCObjetSetTest, AnElementFigureThatIsNoFiniteNumberIsAReadErrorOfItsKey)
+{
+    const std::string debut = "[[brut]]\n\n[Version]\nVersion ft = 0.2\nVersion = 1.0\n\n[General]\nnum = 1\n"
+                              "element taille = 1\n\n[element 0:nouvelle_section]\n";
+    struct Cas {
+        const char *lignes, *cle;
+    };
+    for (const Cas& c : {Cas{"type = 1\nbmin = nan 0 0\nbmax = 2 2 2\n", "bmin"},
+                         Cas{"type = 1\nbmin = 0 0 0\nbmax = 2 inf 2\n", "bmax"},
+                         Cas{"type = 2\nrmax = nan\nlmax = 10\n", "rmax"},
+                         Cas{"type = 2\nrmax = 5\nlmax = -inf\n", "lmax"}}) {
+        SCOPED_TRACE(c.lignes);
+        m_Dossier.Ecrit("bruts/nan.rgh", debut + c.lignes);
+        NCBrut brut;
+        brut.Charge(m_Dossier.Win("bruts/nan.rgh"));
+        bool nommee = false;
+        for (const CString& e : brut.GetErreursLecture()) nommee |= std::strstr(e.c_str(), c.cle) != nullptr;
+        EXPECT_TRUE(nommee);
+        ASSERT_EQ(brut.GetNbElements(), 1u);
+        NCVecteur3D bmin, bmax;
+        float lmin, lmax, rmin, rmax;
+        brut.GetElement(0)->GetParametres(bmin, bmax, lmin, lmax, rmin, rmax);
+        for (float v : {bmin.x, bmin.y, bmin.z, bmax.x, bmax.y, bmax.z, lmin, lmax, rmin, rmax})
+            EXPECT_TRUE(std::isfinite(v));
     }
 }
 
