@@ -202,10 +202,10 @@ TEST_F(NCObjetSetTest, AnElementFigureThatIsNoFiniteNumberIsAReadErrorOfItsKey)
     struct Cas {
         const char *lignes, *cle;
     };
-    for (const Cas& c : {Cas{"type = 1\nbmin = nan 0 0\nbmax = 2 2 2\n", "bmin"},
-                         Cas{"type = 1\nbmin = 0 0 0\nbmax = 2 inf 2\n", "bmax"},
-                         Cas{"type = 2\nrmax = nan\nlmax = 10\n", "rmax"},
-                         Cas{"type = 2\nrmax = 5\nlmax = -inf\n", "lmax"}}) {
+    for (const Cas& c :
+         {Cas{"type = 1\nbmin = nan 0 0\nbmax = 2 2 2\n", "bmin"},
+          Cas{"type = 1\nbmin = 0 0 0\nbmax = 2 inf 2\n", "bmax"}, Cas{"type = 2\nrmax = nan\nlmax = 10\n", "rmax"},
+          Cas{"type = 2\nrmax = 5\nlmax = -inf\n", "lmax"}}) {
         SCOPED_TRACE(c.lignes);
         m_Dossier.Ecrit("bruts/nan.rgh", debut + c.lignes);
         NCBrut brut;
