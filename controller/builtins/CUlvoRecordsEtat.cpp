@@ -2,6 +2,7 @@
 // record store. EnregistreEtat keeps a recorded copy of the channel state so that a value
 // that did not change is not recorded twice (for the kinds that compare); AjouteRecordEtat
 // appends the current state unconditionally.
+#include <limits>
 #include <cstring>
 
 #include "controller/builtins/ChercheEntites.h"
@@ -393,6 +394,12 @@ void CUlvo::EnregistreEtat(int type, int argument)
                 SignaleErreurInterpreteur(
                     this, TexteMessageMachine(MsgMachine::GROUPE, MsgMachine::VARIABLE_NON_LUE).c_str(), "TEMPO");
                 return;
+            }
+            // A dwell is a time: a negative one would take time off the run, one beyond what
+            // the record holds would end its clock (and every channel waiting on it).
+            if (!(tempo >= 0.0 && tempo <= double(std::numeric_limits<float>::max()))) {
+                SignaleErreurInterpreteur(this, "TEMPO: a dwell of %g s is no time: the block dwells 0 s", tempo);
+                tempo = 0.0;
             }
             if (r) r->m_fTempo = float(tempo);
             return;

@@ -900,6 +900,36 @@ TEST_F(ExecutionGamme, CutterCompensationDrawsOneContinuousPathInEveryPlane)
     }
 }
 
+TEST_F(ExecutionGamme, ADwellThatIsNoTimeIsReportedAndDwellsNothing)
+{
+    // A negative dwell took its seconds off the cycle time; one beyond what a record holds made
+    // the run's clock infinite, the channel was taken for dead-locked and the rest of the
+    // program was lost. Both are named with their line and dwell nothing; a dwell of 2 s
+    // adds its 2 s.
+    const auto temps = [&](const char* tempo, const char* message) {
+        Ecrit("ISO/tempo.iso", std::string("G21 G90 G17 G94\nG0 X0 Y0 Z0\nG1 X10 F600\n") + tempo + "\nG1 X20\nM30\n");
+        Ecrit("Gammes/tempo.ovn", PlanFraiseuse("tempo.iso"));
+        NCGammeSelection& gamme = Recalcule("tempo.ovn");
+        const std::string erreurs = Erreurs("Travail/nctape_errors_0_0.log");
+        if (message) {
+            EXPECT_NE(erreurs.find(message), std::string::npos) << erreurs;
+            EXPECT_NE(erreurs.find("tempo.iso:4"), std::string::npos) << erreurs;
+        } else {
+            EXPECT_EQ(erreurs, "");
+        }
+        const std::vector<NCMachinePosition> fins = Positions(gamme.GetListeRecordsCourante());
+        EXPECT_FALSE(fins.empty());
+        if (!fins.empty()) EXPECT_NEAR(fins.back().Get(0u), 20, 1e-4);
+        return gamme.GetListeRecordsCourante()->GetTempsFin();
+    };
+    const float sans = temps("", nullptr);
+    EXPECT_NEAR(temps("G4 X2", nullptr), sans + 2, 1e-3);
+    EXPECT_NEAR(temps("G4 X-5", "a dwell of -5 s is no time"), sans, 1e-3);
+    EXPECT_NEAR(
+        temps("G4 P[1000000000000 * 1000000000000 * 1000000000000 * 1000000000000]", "a dwell of 1e+45 s is no time"),
+        sans, 1e-3);
+}
+
 TEST_F(ExecutionGamme, AnArcSmallerThanTheToolOnItsInnerSideIsReported)
 {
     // Tool 1 has a radius of 5. An arc of radius 4 on the inner side of the compensation
