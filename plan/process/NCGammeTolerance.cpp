@@ -1,5 +1,6 @@
 #include "plan/process/NCGammeTolerance.h"
 
+#include "core/files/EchangesStricts.h"
 #include "core/files/NCFile.h"
 #include "core/preferences/NCTolDefautLib.h"
 
@@ -13,9 +14,10 @@ NCGammeTolerance::NCGammeTolerance()
 
 void NCGammeTolerance::Echange(NCFile& fichier)
 {
-    fichier.EchangeReel("TolOutilEbauche", m_fEbauche);
-    fichier.EchangeReel("TolOutilSemiFinition", m_fSemiFinition);
-    fichier.EchangeReel("TolOutilFinition", m_fFinition);
-    fichier.EchangeReel("TolDellow", m_fDellow);
+    // A tolerance that is no finite number is a read error of its key; the value stays.
+    EchangeReelStrict(fichier, "TolOutilEbauche", m_fEbauche);
+    EchangeReelStrict(fichier, "TolOutilSemiFinition", m_fSemiFinition);
+    EchangeReelStrict(fichier, "TolOutilFinition", m_fFinition);
+    EchangeReelStrict(fichier, "TolDellow", m_fDellow);
     fichier.EchangeBooleen("filtre_traj", m_bFiltreTrajectoire);
 }

@@ -118,6 +118,20 @@ TEST_F(NCGammeFichier, KeysMissingFromAChapterKeepTheirDefaults)
     EXPECT_NE(texte.find("version orvanix = " + std::string(GetVersionLogiciel().c_str()) + "\n"), std::string::npos);
 }
 
+TEST_F(NCGammeFichier, AToleranceThatIsNoFiniteNumberIsAReadErrorAndKeepsItsValue)
+{
+    for (const char* ligne : {"TolOutilEbauche = nan\n", "TolOutilEbauche = inf\n", "TolOutilEbauche = 1e39\n"}) {
+        SCOPED_TRACE(ligne);
+        NCGamme gamme;
+        gamme.GetTolerance().m_fEbauche = 0.25f;
+        Charge(gamme, EnTete() + "[General]\nbatch = 1\n[Tolerances]\n" + ligne);
+        bool nommee = false;
+        for (CString e : gamme.GetErreursLecture()) nommee |= e.MakeLower().Find("toloutilebauche") >= 0;
+        EXPECT_TRUE(nommee);
+        EXPECT_FLOAT_EQ(gamme.GetTolerance().m_fEbauche, 0.25f);
+    }
+}
+
 TEST_F(NCGammeFichier, SimulationLightAndCutPlaneChaptersLoadAndComeBack)
 {
     const std::string valeur = "141.000000,111.000000,0.700000,1,16777215,0.500000,0,180.000000,0.000000,"
