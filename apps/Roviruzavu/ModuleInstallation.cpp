@@ -84,8 +84,13 @@ void NoteCree(const std::vector<char>& journal, const std::string& chemin)
     octetsCrees = utilises + chemin.size() + 1;
 }
 
-// Removes what the journal names, last made first; only unlink and rmdir, which a signal
-// handler may call (a folder that still holds something is left).
+// A journal record that starts with this byte names the place where a file the extraction
+// replaces was kept; the record before it is that file's own path.
+constexpr char kMarqueEcarte = '\x01';
+
+// Removes what the journal names, last made first, and puts the files kept aside back; only
+// unlink, rmdir and rename, which a signal handler may call (a folder that still holds
+// something is left).
 void RetireCrees()
 {
     char* const octets = creesEnCours;
@@ -93,6 +98,13 @@ void RetireCrees()
     for (size_t fin = octetsCrees; fin > 0;) {
         size_t debut = fin - 1;
         while (debut > 0 && octets[debut - 1] != '\0') --debut;
+        if (octets[debut] == kMarqueEcarte && debut > 0) {
+            size_t original = debut - 1;
+            while (original > 0 && octets[original - 1] != '\0') --original;
+            ::rename(octets + debut + 1, octets + original);
+            fin = original;
+            continue;
+        }
         if (::unlink(octets + debut) != 0) ::rmdir(octets + debut);
         fin = debut;
     }
@@ -238,6 +250,10 @@ bool Absent(const fs::path& p)
     return !fs::exists(fs::symlink_status(p, ec));
 }
 
+// The suffix of the name a replaced file is kept under, and the most numbers tried after it.
+constexpr char kSuffixeEcarte[] = ".ancien";
+constexpr int kEssaisEcarte = 100;
+
 } // namespace
 
 CModuleInstallation::CModuleInstallation(const CString& dossierProgramme) : m_dossierProgramme(dossierProgramme) {}
@@ -330,6 +346,7 @@ void CModuleInstallation::CloseArchive()
 {
     // The installation has ended, either way: what it extracted is no longer taken back.
     if (creesEnCours == m_journalCrees.data()) DesarmeCrees();
+    OublieEcartes();
     m_archive.Close();
     if (!m_copie.IsEmpty()) {
         const std::string hote = Hote(m_copie);
@@ -483,7 +500,9 @@ bool CModuleInstallation::ExtractModule(const CString& installation, CString& er
         return false;
     }
     // What this installation makes (folders and files that were not there), in the order it
-    // makes them: an extraction that fails midway takes it all back, and only that.
+    // makes them, and the files it replaces, kept aside until it is installed: an extraction
+    // that fails midway takes it all back and puts those files back.
+    OublieEcartes();
     m_crees.clear();
     // The journal a signal takes back: room for the module folder and, for every entry, its
     // path, its partial file and each folder above it.
@@ -494,6 +513,7 @@ bool CModuleInstallation::ExtractModule(const CString& installation, CString& er
             if (c == '\\') c = '/';
         const fs::path cible = hote / Cp1252VersUtf8(relatif);
         taille += cible.string().size() * 2 + sizeof ".partiel" + 1;
+        taille += cible.string().size() * 2 + sizeof kSuffixeEcarte + 5; // a replaced file and its place
         for (fs::path p = cible.parent_path(); p != hote && p.has_relative_path(); p = p.parent_path())
             taille += p.string().size() + 1;
     }
@@ -516,6 +536,16 @@ bool CModuleInstallation::ExtractModule(const CString& installation, CString& er
         for (char& c : relatif)
             if (c == '\\') c = '/';
         const fs::path cible = hote / Cp1252VersUtf8(relatif);
+        CZipFileHeader entete;
+        m_archive.GetFileInfo(entete, i);
+        if (!entete.m_bDossier && !EcarteFichier(cible)) {
+            erreur.Format(RemoveExtracted() ? "Impossible de mettre de c\xf4t\xe9 %s dans %s: les fichiers d\xe9j\xe0 "
+                                              "extraits sont retir\xe9s."
+                                            : "Impossible de mettre de c\xf4t\xe9 %s dans %s; des fichiers d\xe9j\xe0 "
+                                              "extraits n'ont pas pu \xeatre retir\xe9s.",
+                          purge.c_str(), module.c_str());
+            return false;
+        }
         std::vector<fs::path> nouveaux;
         for (fs::path p = cible; p != hote && p.has_relative_path() && Absent(p); p = p.parent_path())
             nouveaux.insert(nouveaux.begin(), p);
@@ -548,7 +578,35 @@ bool CModuleInstallation::RemoveExtracted()
         retire = retire && Absent(*p);
     }
     m_crees.clear();
+    for (auto e = m_ecartes.rbegin(); e != m_ecartes.rend(); ++e)
+        retire = ::rename(e->second.c_str(), e->first.c_str()) == 0 && retire;
+    m_ecartes.clear();
     return retire;
+}
+
+bool CModuleInstallation::EcarteFichier(const fs::path& cible)
+{
+    std::error_code ec;
+    const fs::file_status etat = fs::symlink_status(cible, ec);
+    if (!fs::exists(etat) || fs::is_directory(etat)) return true; // nothing replaced, or a folder the write refuses
+    for (int i = 0; i < kEssaisEcarte; ++i) {
+        const std::string place = cible.string() + kSuffixeEcarte + (i ? std::to_string(i) : std::string());
+        if (!Absent(place)) continue;
+        // Noted before it moves, so that a signal coming in between finds the file where it is.
+        NoteCree(m_journalCrees, cible.string());
+        NoteCree(m_journalCrees, kMarqueEcarte + place);
+        if (::rename(cible.c_str(), place.c_str()) != 0) return false;
+        m_ecartes.emplace_back(cible.string(), place);
+        return true;
+    }
+    return false;
+}
+
+void CModuleInstallation::OublieEcartes()
+{
+    std::error_code ec;
+    for (const auto& e : m_ecartes) fs::remove(e.second, ec);
+    m_ecartes.clear();
 }
 
 bool CModuleInstallation::RegisterModule(const CString& installation, CString& erreur)
@@ -587,6 +645,7 @@ bool CModuleInstallation::RegisterModule(const CString& installation, CString& e
     } else if (creesEnCours == m_journalCrees.data()) {
         // Registered, the module is installed: a signal no longer takes its files back.
         DesarmeCrees();
+        OublieEcartes();
     }
     const int differe = enregistrement.exchange(0);
     if (differe > kSignalDiffere) SignalFin(differe - kSignalDiffere);

@@ -6,8 +6,10 @@
 //
 // Each operation that can fail says why in its error text: the installer reports it and stops.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/mfc/CString.h"
@@ -76,13 +78,15 @@ public:
     // folder's disk) and stay below a hundred times the archive's size (or 16 MB): a zip bomb
     // is refused before it fills the disk. afficheEntree is told each entry's name before it
     // is extracted, then an empty text. An entry that cannot be extracted stops the run and
-    // removes the files and folders this run made, the module folder too when it made it;
-    // what was there before stays. A signal that InstallSignalCleanup catches takes them back
-    // the same way until the module is registered, or the extraction is taken back or ended.
+    // removes the files and folders this run made, the module folder too when it made it, and
+    // puts back the files it replaced (each is kept aside beside itself until the module is
+    // registered or the archive closed); what was there before stays as it was. A signal that
+    // InstallSignalCleanup catches takes them back the same way until the module is
+    // registered, or the extraction is taken back or ended.
     bool ExtractModule(const CString& installation, CString& erreur,
                        const std::function<void(const CString&)>& afficheEntree = {}, uint64_t espaceLibre = 0);
-    // Removes the files and folders the last ExtractModule made (what was there before
-    // stays); false when some of them could not be removed.
+    // Removes the files and folders the last ExtractModule made and puts back the files it
+    // replaced; false when some of them could not be removed or put back.
     bool RemoveExtracted();
     // The four registry values of the module installed in that folder; false, nothing
     // written, when its server library (DLLNAME in the module folder) is not there or a value
@@ -97,13 +101,20 @@ public:
     bool UninstallModule(const CString& serveur, CString& erreur);
 
 private:
+    // Moves a file the extraction is about to replace to a free name beside it, noted for the
+    // journal; true when nothing stands there or it was moved.
+    bool EcarteFichier(const std::filesystem::path& cible);
+    // Deletes the files kept aside: the installation is done with them.
+    void OublieEcartes();
+
     CString m_dossierProgramme;
     std::vector<CString> m_lignes;
     CZipArchive m_archive;
     CString m_copie;
     VerrouExclusif m_verrouCopie;
     std::vector<CString> m_noms;
-    std::vector<std::string> m_crees; // host paths, in the order the extraction made them
+    std::vector<std::string> m_crees;                           // host paths, in the order the extraction made them
+    std::vector<std::pair<std::string, std::string>> m_ecartes; // replaced file, where it is kept
     std::vector<char> m_journalCrees; // the same for the signal handler, until installed or taken back
     VerrouExclusif m_reservation;
 };

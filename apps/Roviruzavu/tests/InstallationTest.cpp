@@ -546,6 +546,26 @@ TEST_F(Installation, AnExtractionFailingMidwayRemovesWhatItWroteOnly)
         std::sort(restants.begin(), restants.end());
         EXPECT_EQ(restants, (std::vector<std::string>{"data", "data/garde.txt", "notes.txt"}));
     }
+    // Files of the same names as the entries extracted before the failure get their own bytes
+    // back, and nothing kept aside is left; the damaged entry's own file is untouched.
+    fs::remove_all(racine / "Programmes/Wendrel");
+    fs::create_directories(racine / "Programmes/Wendrel/bin");
+    fs::create_directories(racine / "Programmes/Wendrel/data");
+    std::ofstream(racine / "Programmes/Wendrel/bin/Wendrel.dll") << "ancienne bibliotheque";
+    std::ofstream(racine / "Programmes/Wendrel/data/a.txt") << "ancien a";
+    std::ofstream(racine / "Programmes/Wendrel/data/b.txt") << "ancien b";
+    {
+        CString erreur;
+        ASSERT_TRUE(m.PrepareArchive(erreur)) << erreur;
+        m.PurgePath();
+        EXPECT_FALSE(m.ExtractModule(programmes, erreur));
+        m.CloseArchive();
+        EXPECT_NE(erreur.Find("sont retir\xe9s."), -1) << erreur;
+        EXPECT_EQ(Lit(racine / "Programmes/Wendrel/bin/Wendrel.dll"), "ancienne bibliotheque");
+        EXPECT_EQ(Lit(racine / "Programmes/Wendrel/data/a.txt"), "ancien a");
+        EXPECT_EQ(Lit(racine / "Programmes/Wendrel/data/b.txt"), "ancien b");
+        EXPECT_EQ(std::distance(fs::recursive_directory_iterator(racine / "Programmes/Wendrel"), {}), 5);
+    }
     // The dialog says it on its status line, whole (its paths shown in the system's form),
     // and registers nothing.
     fs::remove_all(racine / "Programmes/Wendrel");
@@ -559,6 +579,23 @@ TEST_F(Installation, AnExtractionFailingMidwayRemovesWhatItWroteOnly)
     EXPECT_TRUE(lisible) << d.GetStatusText();
     EXPECT_FALSE(fs::exists(racine / "Programmes/Wendrel"));
     EXPECT_TRUE(Valeur(HKEY_LOCAL_MACHINE, "SOFTWARE\\SolidWorks\\Applications\\Wendrel\\CLSID").IsEmpty());
+    // A sound archive replaces them, and what was kept aside goes with the installation's end.
+    fs::create_directories(racine / "Programmes/Wendrel/bin");
+    fs::create_directories(racine / "Programmes/Wendrel/data");
+    std::ofstream(racine / "Programmes/Wendrel/bin/Wendrel.dll") << "ancienne bibliotheque";
+    std::ofstream(racine / "Programmes/Wendrel/data/a.txt") << "ancien a";
+    std::ofstream(racine / "Programmes/Wendrel/data/b.txt") << "ancien b";
+    Archive({{"Setup/bin/Wendrel.dll", "x"}, {"Setup/data/a.txt", "a"}});
+    {
+        CString erreur;
+        ASSERT_TRUE(m.PrepareArchive(erreur)) << erreur;
+        m.PurgePath();
+        ASSERT_TRUE(m.ExtractModule(programmes, erreur)) << erreur;
+        m.CloseArchive();
+        EXPECT_EQ(Lit(racine / "Programmes/Wendrel/bin/Wendrel.dll"), "x");
+        EXPECT_EQ(Lit(racine / "Programmes/Wendrel/data/a.txt"), "a");
+        EXPECT_EQ(std::distance(fs::recursive_directory_iterator(racine / "Programmes/Wendrel"), {}), 5);
+    }
 }
 
 // An archive without the module's server library registers nothing: the files it extracted
