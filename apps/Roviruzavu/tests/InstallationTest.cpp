@@ -548,12 +548,15 @@ TEST_F(Installation, AnExtractionFailingMidwayRemovesWhatItWroteOnly)
     }
     // Files of the same names as the entries extracted before the failure get their own bytes
     // back, and nothing kept aside is left; the damaged entry's own file is untouched.
-    fs::remove_all(racine / "Programmes/Wendrel");
-    fs::create_directories(racine / "Programmes/Wendrel/bin");
-    fs::create_directories(racine / "Programmes/Wendrel/data");
-    std::ofstream(racine / "Programmes/Wendrel/bin/Wendrel.dll") << "ancienne bibliotheque";
-    std::ofstream(racine / "Programmes/Wendrel/data/a.txt") << "ancien a";
-    std::ofstream(racine / "Programmes/Wendrel/data/b.txt") << "ancien b";
+    const auto AnciensFichiers = [&] {
+        fs::remove_all(racine / "Programmes/Wendrel");
+        fs::create_directories(racine / "Programmes/Wendrel/bin");
+        fs::create_directories(racine / "Programmes/Wendrel/data");
+        std::ofstream(racine / "Programmes/Wendrel/bin/Wendrel.dll") << "ancienne bibliotheque";
+        std::ofstream(racine / "Programmes/Wendrel/data/a.txt") << "ancien a";
+        std::ofstream(racine / "Programmes/Wendrel/data/b.txt") << "ancien b";
+    };
+    AnciensFichiers();
     {
         CString erreur;
         ASSERT_TRUE(m.PrepareArchive(erreur)) << erreur;
@@ -580,11 +583,7 @@ TEST_F(Installation, AnExtractionFailingMidwayRemovesWhatItWroteOnly)
     EXPECT_FALSE(fs::exists(racine / "Programmes/Wendrel"));
     EXPECT_TRUE(Valeur(HKEY_LOCAL_MACHINE, "SOFTWARE\\SolidWorks\\Applications\\Wendrel\\CLSID").IsEmpty());
     // A sound archive replaces them, and what was kept aside goes with the installation's end.
-    fs::create_directories(racine / "Programmes/Wendrel/bin");
-    fs::create_directories(racine / "Programmes/Wendrel/data");
-    std::ofstream(racine / "Programmes/Wendrel/bin/Wendrel.dll") << "ancienne bibliotheque";
-    std::ofstream(racine / "Programmes/Wendrel/data/a.txt") << "ancien a";
-    std::ofstream(racine / "Programmes/Wendrel/data/b.txt") << "ancien b";
+    AnciensFichiers();
     Archive({{"Setup/bin/Wendrel.dll", "x"}, {"Setup/data/a.txt", "a"}});
     {
         CString erreur;
