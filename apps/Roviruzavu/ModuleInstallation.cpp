@@ -254,6 +254,21 @@ bool Absent(const fs::path& p)
 constexpr char kSuffixeEcarte[] = ".ancien";
 constexpr int kEssaisEcarte = 100;
 
+// The first folder of the tree (the folder itself included, links not followed) in which this
+// user may not remove entries; empty when there is none.
+CString DossierNonVidable(const fs::path& racine)
+{
+    const auto Vidable = [](const fs::path& p) { return ::access(p.c_str(), R_OK | W_OK | X_OK) == 0; };
+    if (!Vidable(racine)) return CheminWindows(racine.c_str());
+    std::error_code ec;
+    fs::recursive_directory_iterator i(racine, ec), fin;
+    for (; !ec && i != fin; i.increment(ec)) {
+        const fs::file_status etat = i->symlink_status(ec);
+        if (!ec && fs::is_directory(etat) && !Vidable(i->path())) return CheminWindows(i->path().c_str());
+    }
+    return ec ? CheminWindows(racine.c_str()) : CString();
+}
+
 } // namespace
 
 CModuleInstallation::CModuleInstallation(const CString& dossierProgramme) : m_dossierProgramme(dossierProgramme) {}
@@ -685,11 +700,36 @@ bool CModuleInstallation::UninstallModule(const CString& serveur, CString& erreu
                       serveur.c_str(), nom.c_str());
         return false;
     }
-    UnregisterModule();
-    const CString module = s.Left(s.GetLength() - fin.GetLength()) + "\\" + nom;
-    const fs::path racine = Hote(module);
+    const CString installe = s.Left(s.GetLength() - fin.GetLength()) + "\\" + nom;
+    const fs::path place = Hote(installe);
     std::error_code ec;
-    if (!fs::is_directory(fs::symlink_status(racine, ec))) return true; // nothing left on disk
+    if (!fs::is_directory(fs::symlink_status(place, ec))) {
+        UnregisterModule();
+        return true; // nothing left on disk
+    }
+    // A folder of the module that this user may not empty would stop the removal midway: it is
+    // refused before anything is unregistered or deleted.
+    if (const CString bloque = DossierNonVidable(place); !bloque.IsEmpty()) {
+        erreur.Format("Le dossier %s ne peut pas \xeatre vid\xe9: le module n'est pas d\xe9sinstall\xe9"
+                      " et rien n'est supprim\xe9.",
+                      bloque.c_str());
+        return false;
+    }
+    // The folder leaves its place whole before anything in it is deleted: a removal that still
+    // stops midway never leaves part of the module where it was installed.
+    fs::path racine;
+    for (int i = 0; racine.empty() && i < kEssaisEcarte; ++i) {
+        const fs::path essai = place.string() + ".retrait" + (i ? std::to_string(i) : std::string());
+        if (Absent(essai) && ::rename(place.c_str(), essai.c_str()) == 0) racine = essai;
+    }
+    if (racine.empty()) {
+        erreur.Format("Le dossier %s n'a pas pu \xeatre d\xe9plac\xe9 pour sa suppression: le module n'est pas "
+                      "d\xe9sinstall\xe9 et rien n'est supprim\xe9.",
+                      installe.c_str());
+        return false;
+    }
+    UnregisterModule();
+    const CString module = CheminWindows(racine.c_str());
     // An entry reached through a link inside the folder is not the module's: it stays.
     const auto aLui = [&](const CFileEntry& e) { return Dedans(fs::path(Hote(e.path)).parent_path(), racine); };
     CFileList fichiers;
@@ -716,8 +756,8 @@ bool CModuleInstallation::UninstallModule(const CString& serveur, CString& erreu
     fs::remove_all(racine, ec);
     if (fs::exists(fs::symlink_status(racine, ec))) {
         erreur.Format("Le dossier %s n'a pas pu \xeatre supprim\xe9"
-                      " enti\xe8rement.",
-                      module.c_str());
+                      " enti\xe8rement: ce qui en reste est dans %s.",
+                      installe.c_str(), module.c_str());
         return false;
     }
     return true;

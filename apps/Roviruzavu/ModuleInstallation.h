@@ -98,6 +98,10 @@ public:
     // Unregisters the module and deletes the installed copy's module folder: the folder that
     // the server path names as <folder>\<module name>\<DLLNAME>; any other server path is
     // refused and nothing is deleted. Links inside the folder are removed, never followed.
+    // A folder of the module this user may not empty refuses the uninstall before anything
+    // changes; otherwise the folder is first moved whole to a free name beside itself, so a
+    // removal that still stops midway leaves nothing of the module in its place (the error
+    // names where the rest lies).
     bool UninstallModule(const CString& serveur, CString& erreur);
 
 private:

@@ -671,12 +671,13 @@ TEST_F(Installation, AnUninstallRemovesNamesThatAreNotUtf8)
     CString erreur;
     EXPECT_TRUE(m.UninstallModule(Win(racine / "Programmes/Wendrel/bin/Wendrel.dll"), erreur)) << erreur;
     EXPECT_FALSE(fs::exists(racine / "Programmes/Wendrel"));
-    EXPECT_TRUE(fs::exists(racine / "Programmes"));
+    EXPECT_TRUE(fs::is_empty(racine / "Programmes")) << "nothing left beside it either";
 }
 
-// A folder the user may not empty keeps its files: the uninstall says so in Windows-1252 (the
-// superuser may empty any folder, so this is shown to others only).
-TEST_F(Installation, AnUninstallThatLeavesFilesSaysSoInWindows1252)
+// A folder the user may not empty refuses the uninstall before anything changes: every file
+// stays and the module stays registered; the reason is in Windows-1252 (the superuser may
+// empty any folder, so this is shown to others only).
+TEST_F(Installation, AnUninstallThatCannotEmptyAFolderChangesNothing)
 {
     if (::geteuid() == 0) GTEST_SKIP() << "the superuser removes a read-only folder's files";
     CModuleInstallation m(Dist());
@@ -685,12 +686,18 @@ TEST_F(Installation, AnUninstallThatLeavesFilesSaysSoInWindows1252)
     fs::create_directories(racine / "Programmes/Wendrel/garde");
     std::ofstream(racine / "Programmes/Wendrel/bin/Wendrel.dll") << "x";
     std::ofstream(racine / "Programmes/Wendrel/garde/a.txt") << "x";
-    fs::permissions(racine / "Programmes/Wendrel/garde", fs::perms::owner_read | fs::perms::owner_exec);
     CString erreur;
+    ASSERT_TRUE(m.RegisterModule(Win(racine / "Programmes") + "\\", erreur)) << erreur;
+    fs::permissions(racine / "Programmes/Wendrel/garde", fs::perms::owner_read | fs::perms::owner_exec);
     EXPECT_FALSE(m.UninstallModule(Win(racine / "Programmes/Wendrel/bin/Wendrel.dll"), erreur));
     fs::permissions(racine / "Programmes/Wendrel/garde", fs::perms::owner_all);
-    EXPECT_EQ(erreur,
-              "Le dossier " + Win(racine / "Programmes") + "\\Wendrel n'a pas pu \xEAtre supprim\xE9 enti\xE8rement.");
+    EXPECT_EQ(erreur, "Le dossier " + Win(racine / "Programmes") +
+                          "\\Wendrel\\garde ne peut pas \xEAtre vid\xE9: le module n'est pas d\xE9sinstall\xE9 et "
+                          "rien n'est supprim\xE9.");
+    EXPECT_EQ(Lit(racine / "Programmes/Wendrel/bin/Wendrel.dll"), "x");
+    EXPECT_EQ(Lit(racine / "Programmes/Wendrel/garde/a.txt"), "x");
+    EXPECT_EQ(std::distance(fs::directory_iterator(racine / "Programmes"), {}), 1);
+    EXPECT_FALSE(m.GetInstalledServer().IsEmpty());
 }
 
 } // namespace
