@@ -761,7 +761,8 @@ TEST_F(Installation, AnInstallerEndedByASignalRemovesItsArchiveCopy)
 TEST_F(Installation, AnInstallerEndedByASignalMidwayTakesBackWhatItExtracted)
 {
     // The signal comes while the second entry is about to be extracted, or once the module is
-    // registered; what was in the folder before stays, and a registered module stays whole.
+    // registered; what was in the folder before stays as it was, and a registered module stays
+    // whole.
     Archive({{"Setup/bin/Wendrel.dll", "x"}, {"Setup/data/a.txt", "a"}, {"Setup/data/b.txt", "b"}});
     const CString programmes = Win(racine / "Programmes") + "\\";
     const fs::path module = racine / "Programmes/Wendrel";
@@ -772,8 +773,13 @@ TEST_F(Installation, AnInstallerEndedByASignalMidwayTakesBackWhatItExtracted)
         SCOPED_TRACE(testing::Message() << c.avant << c.enregistre);
         fs::remove_all(module);
         if (c.avant) {
+            // Two of the files the entries replace: the first already replaced, the second
+            // about to be, when the signal comes.
             fs::create_directories(module / "data");
+            fs::create_directories(module / "bin");
             std::ofstream(module / "notes.txt") << "n";
+            std::ofstream(module / "bin/Wendrel.dll") << "ancien";
+            std::ofstream(module / "data/a.txt") << "ancien a";
         }
         const auto [enfant, pret] = LanceInstallateur([&](const auto& signale) {
             CModuleInstallation m(Dist());
@@ -799,7 +805,10 @@ TEST_F(Installation, AnInstallerEndedByASignalMidwayTakesBackWhatItExtracted)
             for (const auto& e : fs::recursive_directory_iterator(module))
                 restants.push_back(fs::relative(e.path(), module).string());
             std::sort(restants.begin(), restants.end());
-            EXPECT_EQ(restants, (std::vector<std::string>{"data", "notes.txt"}));
+            EXPECT_EQ(restants,
+                      (std::vector<std::string>{"bin", "bin/Wendrel.dll", "data", "data/a.txt", "notes.txt"}));
+            EXPECT_EQ(Lit(module / "bin/Wendrel.dll"), "ancien");
+            EXPECT_EQ(Lit(module / "data/a.txt"), "ancien a");
         } else {
             EXPECT_FALSE(fs::exists(module));
         }
