@@ -161,6 +161,7 @@ struct Empreinte {
         if (reste <= 0) return;
         --reste;
         auto& kit = static_cast<NCKitDexel&>(KitDexel());
+        kit.AttendsMiseAJour();
         const NCPrimitiveDexel* brut = kit.Primitive(GetMWFuncsLib().GetBrut(0));
         if (!brut) return;
         for (const auto& [b, m] : brut->maillages) {
@@ -195,7 +196,9 @@ void Joue(Moteur& moteur, NCGammeSelection& g, TempsAffichage* temps = nullptr)
         moteur.Pas(pas);
         if (pas.IsAffichageDu()) {
             const auto debut = std::chrono::steady_clock::now();
-            moteur.MetAJourAffichage();
+            // As the simulation thread's loop displays a block: the kit's refresh may run beside
+            // the next step's cut.
+            moteur.MetAJourAffichageBloc();
             if (temps) {
                 const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
                 (temps->nombre++ == 0 ? temps->premier : temps->suivants) += s;
@@ -204,6 +207,8 @@ void Joue(Moteur& moteur, NCGammeSelection& g, TempsAffichage* temps = nullptr)
             pas.RAZ();
         }
     }
+    // The end of the run waits for the last display, as the simulation thread's does.
+    GetMWFuncsLib().AttendsRafraichissement();
     if (displays > 0)
         std::fprintf(stderr, "block meshes after %d displays: hash %016llx, pieces %016llx\n",
                      displays - empreinte.reste, static_cast<unsigned long long>(empreinte.valeur),

@@ -455,22 +455,54 @@ bool MWFuncsLib::ChercheMateriauSection(LtMaterial materiau, int& position) cons
 
 // Display.
 
-void MWFuncsLib::RafraichitBruts()
+void MWFuncsLib::AttendsRafraichissement()
 {
+    LiKit* kit = m_pKit ? m_pKit : LiKitCourant();
+    if (auto* dexel = dynamic_cast<NCKitDexel*>(kit)) dexel->AttendsMiseAJour();
+}
+
+void MWFuncsLib::SetObjetCourant(NCObjetLw* objet)
+{
+    AttendsRafraichissement();
+    m_pObjetCourant = objet;
+}
+
+NCObjetLw* MWFuncsLib::GetObjetCourant()
+{
+    AttendsRafraichissement();
+    return m_pObjetCourant;
+}
+
+void MWFuncsLib::RafraichitBruts(bool differe)
+{
+    AttendsRafraichissement();
     if (!m_pObjetsLw) return;
     LiKit& kit = Kit();
-    NCObjetLw* courant = m_pObjetCourant;
-    for (UINT i = 0; i < m_pObjetsLw->GetNombre(); ++i) {
-        NCObjetLw* o = *m_pObjetsLw->Element(i);
-        if (!o) continue;
-        o->Verrouille();
-        m_pObjetCourant = o;
-        // Only the pieces of the blocks that changed are rewritten, each with its own box.
-        kit.LiViUpdatePolygons(static_cast<LtPrimitive>(o->GetCorps()), 1);
-        o->MetAJourBoitePieces();
-        o->Deverrouille();
+    std::vector<NCObjetLw*> objets;
+    for (UINT i = 0; i < m_pObjetsLw->GetNombre(); ++i)
+        if (NCObjetLw* o = *m_pObjetsLw->Element(i)) objets.push_back(o);
+    // Only the pieces of the blocks that changed are rewritten, each with its own box.
+    const auto rafraichit = [this, &kit](const std::vector<NCObjetLw*>& liste) {
+        NCObjetLw* courant = m_pObjetCourant;
+        for (NCObjetLw* o : liste) {
+            o->Verrouille();
+            m_pObjetCourant = o;
+            kit.LiViUpdatePolygons(static_cast<LtPrimitive>(o->GetCorps()), 1);
+            o->MetAJourBoitePieces();
+            o->Deverrouille();
+        }
+        m_pObjetCourant = courant;
+    };
+    auto* dexel = differe ? dynamic_cast<NCKitDexel*>(&kit) : nullptr;
+    bool prepares = dexel && !objets.empty();
+    for (NCObjetLw* o : objets)
+        if (prepares && !dexel->PrepareMiseAJour(static_cast<LtPrimitive>(o->GetCorps()))) prepares = false;
+    // The solids prepared before one that could not be are refreshed here all the same.
+    if (!prepares) {
+        rafraichit(objets);
+        return;
     }
-    m_pObjetCourant = courant;
+    dexel->Differe([rafraichit, objets] { rafraichit(objets); });
 }
 
 int MWFuncsLib::CreeVue(const float matrice[16])

@@ -5,6 +5,7 @@
 // comparison colours, the last diagnostic) and cuts one tool motion at a time. One instance
 // lives from program start to exit (GetMWFuncsLib); it has no lock of its own, the
 // simulation thread's protocol keeps the threads apart.
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -43,7 +44,8 @@ protected:
 
     std::unique_ptr<MWRender> m_pRendu;
     std::unique_ptr<MWDisplay> m_pDisplay;
-    NCObjetLw* m_pObjetCourant = nullptr;
+    // Set by the refresh thread while it fills the pieces (MWFuncsLib::RafraichitBruts).
+    std::atomic<NCObjetLw*> m_pObjetCourant{nullptr};
     // The kit body of the stock set last combined (CorpsEnsembleKit).
     LtPrimitive m_corpsBrutCourant = nullptr;
     NCListeS<NCAttributBrut*>* m_pAttributsBrut = nullptr;
@@ -162,8 +164,15 @@ public:
     void VideMateriauxSection() { m_materiauxSection.clear(); }
     bool ChercheMateriauSection(LtMaterial materiau, int& position) const;
 
-    // Display.
-    void RafraichitBruts();
+    // Display: each stock object's pieces refreshed from the kit under the object's lock. With
+    // differe, where the kit can, the refresh runs on the kit's refresh thread beside what the
+    // caller does next (the next block's cut), the changed blocks and the grids they read
+    // taken now: the pieces are then those of the stock as it is now once the refresh is
+    // done, and whatever reads them, or the kit's meshes, waits for it first
+    // (AttendsRafraichissement, which the kit's entries, the objects' drawing and the next
+    // refresh call).
+    void RafraichitBruts(bool differe = false);
+    void AttendsRafraichissement();
     int CreeVue(const float matrice[16]);
     int CreeVueRepere(const NCRepere3D& repere);
     void RestaureVue();
@@ -287,8 +296,10 @@ public:
     bool ExporteStlBrut(int i, const char* chemin, bool texte);
 
     // The object whose pieces the kit's polygon lists fill.
-    void SetObjetCourant(NCObjetLw* objet) { m_pObjetCourant = objet; }
-    NCObjetLw* GetObjetCourant() const { return m_pObjetCourant; }
+    // (A refresh under way is waited for first, except on the refresh thread, whose callbacks
+    // read the object the refresh fills.)
+    void SetObjetCourant(NCObjetLw* objet);
+    NCObjetLw* GetObjetCourant();
     // Registers the polygon-list callbacks and the interrupt check with the kit.
     void InstalleCallBacksKit();
 

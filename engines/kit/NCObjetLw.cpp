@@ -1,4 +1,6 @@
 #include "engines/kit/NCObjetLw.h"
+
+#include "engines/kit/dexel/NCKitDexel.h"
 #include "geometry/models/parts/NCPiece.h"
 
 #include <algorithm>
@@ -205,10 +207,18 @@ NCObjetLw::NCObjetLw()
     m_ajoutsMax.SetMoinsInfini();
 }
 
-NCObjetLw::~NCObjetLw() = default;
+// A refresh under way may still fill this object's pieces. (Through the installed kit alone,
+// which uninstalls itself as it ends, for objects that outlive the kit layer.)
+NCObjetLw::~NCObjetLw()
+{
+    if (auto* kit = dynamic_cast<NCKitDexel*>(LiKitCourant())) kit->AttendsMiseAJour();
+}
 
 void NCObjetLw::Dessiner(NCGL* scene)
 {
+    // The refresh under way first, so that the pieces drawn are the stock as the last block
+    // left it; waited for before the lock, which the refresh takes.
+    GetMWFuncsLib().AttendsRafraichissement();
     Verrouille();
     NCObjetGraphique::Dessiner(scene);
     Deverrouille();

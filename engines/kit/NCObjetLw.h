@@ -18,7 +18,7 @@ public:
     NCObjetLw();
     ~NCObjetLw() override;
 
-    // Draws under the object's lock.
+    // Draws under the object's lock, once the kit's refresh under way is done.
     void Dessiner(NCGL* scene) override;
 
     // Loads the body of a body file (a name without folder is in the current user's folder

@@ -46,6 +46,9 @@ public:
     // cannot start (the reason in the error holder).
     virtual bool Initialise() = 0;
     virtual void MetAJourAffichage() = 0;
+    // The display after a block, which may go on beside the next step (the kit's refresh)
+    // until what reads it waits for it; the display itself where an engine has no other way.
+    virtual void MetAJourAffichageBloc() { MetAJourAffichage(); }
     virtual void Interruption() = 0;
     virtual void RestaureAffichage() = 0;
     // The collision marker of an engine that tests collisions; none in the base.

@@ -58,6 +58,7 @@ NCIterateurSimuLw::NCIterateurSimuLw(NCGammeSelection* gamme, bool clsb)
 NCIterateurSimuLw::~NCIterateurSimuLw()
 {
     MWFuncsLib& b = GetMWFuncsLib();
+    b.AttendsRafraichissement();
     m_bPiecesChargees = false;
     delete m_pMarqueur;
     delete m_pCollisions;
@@ -125,6 +126,7 @@ LtPrimitive NCIterateurSimuLw::ConstruitCorpsBrut(NCObjetLw& corps, NCAttributBr
 
 bool NCIterateurSimuLw::AppliqueCouleur(NCAttribut* attribut, const NCCouleur& couleur)
 {
+    GetMWFuncsLib().AttendsRafraichissement();
     if (!attribut || attribut->GetType() != NCAttribut::BRUT) return false;
     NCObjetSet* set = EnsembleDe(static_cast<NCAttributBrut*>(attribut));
     for (UINT k = 0; k < m_attributsBruts.GetNombre() && k < m_corpsBruts.GetNombre(); ++k) {
@@ -324,6 +326,9 @@ double NCIterateurSimuLw::GetVolumeEnleve(int k) const { return GetMWFuncsLib().
 void NCIterateurSimuLw::Avance()
 {
     if (Coupe()) m_bAffichageARefaire = true;
+    // The display of the block before ran beside the cut: the collision test and whatever
+    // follows the step read its pieces.
+    GetMWFuncsLib().AttendsRafraichissement();
     if (!m_bCollision) return;
     if (m_bAffichageARefaire) {
         GetMWFuncsLib().RafraichitBruts();
@@ -392,13 +397,24 @@ void NCIterateurSimuLw::TestCollision()
 
 void NCIterateurSimuLw::MetAJourAffichage()
 {
-    if (!m_bAffichageARefaire) return;
+    if (!m_bAffichageARefaire) {
+        GetMWFuncsLib().AttendsRafraichissement();
+        return;
+    }
     GetMWFuncsLib().RafraichitBruts();
+    m_bAffichageARefaire = false;
+}
+
+void NCIterateurSimuLw::MetAJourAffichageBloc()
+{
+    if (!m_bAffichageARefaire) return;
+    GetMWFuncsLib().RafraichitBruts(true);
     m_bAffichageARefaire = false;
 }
 
 void NCIterateurSimuLw::RestaureAffichage()
 {
+    GetMWFuncsLib().AttendsRafraichissement();
     if (!m_bClsb) GetMWFuncsLib().ActiveSession();
     GetMWSectioning().RestaureEtLibere();
 }

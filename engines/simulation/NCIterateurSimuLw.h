@@ -26,6 +26,9 @@ public:
     void Avance() override;
     bool Initialise() override;
     void MetAJourAffichage() override;
+    // The kit refreshes the stocks' pieces beside the next step's cut, which waits for it
+    // before anything reads them.
+    void MetAJourAffichageBloc() override;
     void Interruption() override {}
     void RestaureAffichage() override;
     NCCollision* GetMarqueurCollision() override { return m_pMarqueur; }

@@ -187,8 +187,9 @@ private:
     void Boucle(const Variante& v, int slot);
     // The pause block; false when the loop is to leave as aborted.
     bool Pause(const Variante& v, NCIterateurSimu& moteur, bool arret);
-    // The views follow the step; the engine's display is refreshed too when `affichage`.
-    void Rafraichit(const Variante& v, NCIterateurSimu& moteur, bool affichage = true);
+    // The views follow the step; the engine's display is refreshed too when `affichage`, as
+    // the display after a block (MetAJourAffichageBloc) when `bloc`.
+    void Rafraichit(const Variante& v, NCIterateurSimu& moteur, bool affichage = true, bool bloc = false);
     // The end of a loop: normal or aborted.
     void Termine(const Variante* v, NCIterateurSimu* moteur, bool normal);
     void NoteAlertes(NCIterateurSimu& moteur, const NCConsult::Indice& position, bool latch);

@@ -61,10 +61,14 @@ void NCSimuThread::Rearme(const NCConsult::Indice& position)
     m_evaluateur.Arme(&position, m_bArrets, m_vuesProgramme);
 }
 
-void NCSimuThread::Rafraichit(const Variante& v, NCIterateurSimu& moteur, bool affichage)
+void NCSimuThread::Rafraichit(const Variante& v, NCIterateurSimu& moteur, bool affichage, bool bloc)
 {
     MetAJourVues(&moteur, m_bSuiviProgrammes && m_pEtatPas->IsBlocChange());
-    if (affichage) moteur.MetAJourAffichage();
+    if (affichage && bloc) {
+        moteur.MetAJourAffichageBloc();
+    } else if (affichage) {
+        moteur.MetAJourAffichage();
+    }
     if (v.rafraichit == 1) Notifie(MSG_SIMU_TOURNAGE);
     if (v.rafraichit == 5 || v.rafraichit == 9)
         Notifie(MSG_SIMU_MODE_SCENE, WPARAM(m_pScene), LPARAM(v.rafraichit));
@@ -168,7 +172,8 @@ void NCSimuThread::Boucle(const Variante& v, int slot)
             if (image) m_pEtatPas->SetForce(true);
         }
         if (m_pEtatPas->IsAffichageDu()) {
-            Rafraichit(v, m, image || !IsSansAffichage());
+            // A film frame is taken from the display whole.
+            Rafraichit(v, m, image || !IsSansAffichage(), !image);
             m_pEtatPas->RAZ();
         } else if (m_pEtatPas->IsPasFait() && (v.sinon == 2 || (v.sinon == 1 && m.IsCollision()))) {
             MetAJourVues(&m, false);

@@ -14,6 +14,7 @@
 #include <unordered_map>
 
 #include "engines/kit/dexel/NCFichierDexel.h"
+#include "geometry/polyhedra/CalculParallele.h"
 #include "engines/kit/dexel/NCNoyauDexel.h"
 #include "engines/kit/dexel/NCPiecesDexel.h"
 #include "engines/kit/dexel/NCSectionDexel.h"
@@ -267,6 +268,8 @@ NCKitDexel::NCKitDexel() { m_indexMateriaux.push_back(nullptr); }
 
 NCKitDexel::~NCKitDexel()
 {
+    m_fil.Attends();
+    if (LiKitCourant() == this) InstalleLiKit(nullptr);
     for (auto& [h, f] : m_fichiers)
         if (f) std::fclose(f);
 }
@@ -306,8 +309,12 @@ NCPrimitiveDexel* NCKitDexel::Primitive(LtPrimitive h) const
 void NCKitDexel::DetruitPrimitive(NCPrimitiveDexel* p)
 {
     if (!p || !m_vivantes.count(p)) return;
+    AttendsMiseAJour();
     m_vivantes.erase(p);
     m_essai.erase(p);
+    m_preparees.erase(std::remove(m_preparees.begin(), m_preparees.end(), p), m_preparees.end());
+    p->preparee = {};
+    p->ombre.reset();
     // Its polygon lists belong to objects that may be gone: they are forgotten, not destroyed.
     p->listes.clear();
     p->dexel.reset();
@@ -379,6 +386,8 @@ double NCKitDexel::Budget() const
 
 size_t NCKitDexel::Occupation() const
 {
+    // It reads the meshes a refresh under way writes.
+    AttendsMiseAJour();
     size_t octets = 0;
     for (const auto& p : m_primitives) {
         if (p->dexel) octets += p->dexel->Memoire();
@@ -484,6 +493,8 @@ uint8_t NCKitDexel::IndexMateriau(LtMaterial m)
         if (m_indexMateriaux[i] == m) return uint8_t(i);
     // A cut records one byte: past 255 materials the last one stands for the rest.
     if (m_indexMateriaux.size() >= 256) return 255;
+    // The refresh under way reads the materials by index.
+    AttendsMiseAJour();
     m_indexMateriaux.push_back(m);
     return uint8_t(m_indexMateriaux.size() - 1);
 }
@@ -517,11 +528,13 @@ double NCKitDexel::Tolerance(const NCPrimitiveDexel*, const NCSolideDexel& brut)
 
 LtStatus NCKitDexel::LiSystemInitialise()
 {
+    AttendsMiseAJour();
     m_demarre = true;
     return LI_OK;
 }
 LtStatus NCKitDexel::LiSystemTerminate()
 {
+    AttendsMiseAJour();
     m_demarre = false;
     return LI_OK;
 }
@@ -529,6 +542,7 @@ LtStatus NCKitDexel::LiInstallModule(const char* nom) { return nom ? LI_OK : LI_
 LtStatus NCKitDexel::LiModulesInitialise() { return LI_OK; }
 LtStatus NCKitDexel::LiControlSet(int32_t controle, const LtDonnee& valeur)
 {
+    AttendsMiseAJour();
     m_controles[controle] = valeur;
     if (controle == LI_CONTROL_ESSAI_CHOC) EssaiChoc(valeur.Nombre() != 0.0);
     return LI_OK;
@@ -566,22 +580,26 @@ void NCKitDexel::EssaiChoc(bool debut)
 }
 LtStatus NCKitDexel::LiControlGet(int32_t controle, LtDonnee& valeur)
 {
+    AttendsMiseAJour();
     const auto i = m_controles.find(controle);
     valeur = i == m_controles.end() ? LtDonnee() : i->second;
     return i == m_controles.end() ? LI_STATUS_ARGUMENT : LI_OK;
 }
 LtStatus NCKitDexel::LiCallBackSet(int32_t rappel, LtRappel fonction)
 {
+    AttendsMiseAJour();
     m_rappels[rappel] = fonction;
     return LI_OK;
 }
 LtRappel NCKitDexel::LiCallBackGet(int32_t rappel)
 {
+    AttendsMiseAJour();
     const auto i = m_rappels.find(rappel);
     return i == m_rappels.end() ? nullptr : i->second;
 }
 LtFichier NCKitDexel::LiFileOpen(const char* chemin, int mode)
 {
+    AttendsMiseAJour();
     if (!chemin || (mode != 1 && mode != 2)) return nullptr;
     FILE* f = OuvreFichier(chemin, mode == 1 ? "rb" : "wb");
     if (!f) return nullptr;
@@ -591,6 +609,7 @@ LtFichier NCKitDexel::LiFileOpen(const char* chemin, int mode)
 }
 LtStatus NCKitDexel::LiFileClose(LtFichier fichier)
 {
+    AttendsMiseAJour();
     const auto i = m_fichiers.find(fichier);
     if (i == m_fichiers.end()) return LI_STATUS_ARGUMENT;
     const int r = std::fclose(i->second);
@@ -599,16 +618,19 @@ LtStatus NCKitDexel::LiFileClose(LtFichier fichier)
 }
 size_t NCKitDexel::LiFileRead(LtFichier fichier, void* octets, size_t taille)
 {
+    AttendsMiseAJour();
     const auto i = m_fichiers.find(fichier);
     return i == m_fichiers.end() ? 0 : std::fread(octets, 1, taille, i->second);
 }
 size_t NCKitDexel::LiFileWrite(LtFichier fichier, const void* octets, size_t taille)
 {
+    AttendsMiseAJour();
     const auto i = m_fichiers.find(fichier);
     return i == m_fichiers.end() ? 0 : std::fwrite(octets, 1, taille, i->second);
 }
 LtStatus NCKitDexel::LiDiagnosticReport(uint32_t severite, int numero, const char* texte)
 {
+    AttendsMiseAJour();
     Diagnostic(severite, numero, texte);
     return LI_OK;
 }
@@ -617,6 +639,7 @@ LtStatus NCKitDexel::LiDiagnosticReport(uint32_t severite, int numero, const cha
 
 LtReference NCKitDexel::LiPrimitiveReferenceCreate(LtPrimitive primitive)
 {
+    AttendsMiseAJour();
     NCPrimitiveDexel* p = Primitive(primitive);
     if (!p) return nullptr;
     Reference* r = Cree(m_references);
@@ -625,6 +648,7 @@ LtReference NCKitDexel::LiPrimitiveReferenceCreate(LtPrimitive primitive)
 }
 LtReference NCKitDexel::LiPrimitiveReferenceAppend(LtReference liste, LtReference reference)
 {
+    AttendsMiseAJour();
     if (!liste) return reference;
     Reference* r = Ref(liste);
     while (r->suivant) r = r->suivant;
@@ -633,6 +657,7 @@ LtReference NCKitDexel::LiPrimitiveReferenceAppend(LtReference liste, LtReferenc
 }
 LtStatus NCKitDexel::LiPrimitiveReferenceDestroy(LtReference liste, int detruit)
 {
+    AttendsMiseAJour();
     for (Reference* r = Ref(liste); r;) {
         Reference* suivant = r->suivant;
         if (detruit) DetruitPrimitive(r->primitive);
@@ -644,6 +669,7 @@ LtStatus NCKitDexel::LiPrimitiveReferenceDestroy(LtReference liste, int detruit)
 }
 LtReference NCKitDexel::LiPrimitiveReferenceRemove(LtReference liste, LtPrimitive primitive)
 {
+    AttendsMiseAJour();
     Reference* precedent = nullptr;
     for (Reference* r = Ref(liste); r; precedent = r, r = r->suivant)
         if (r->primitive == reinterpret_cast<NCPrimitiveDexel*>(primitive)) {
@@ -655,11 +681,13 @@ LtReference NCKitDexel::LiPrimitiveReferenceRemove(LtReference liste, LtPrimitiv
 }
 LtPrimitive NCKitDexel::LiPrimitiveReferenceGetPrimitive(LtReference reference)
 {
+    AttendsMiseAJour();
     Reference* r = Ref(reference);
     return r && m_vivantes.count(r->primitive) ? reinterpret_cast<LtPrimitive>(r->primitive) : nullptr;
 }
 LtReference NCKitDexel::LiPrimitiveReferenceNext(LtReference reference)
 {
+    AttendsMiseAJour();
     Reference* r = Ref(reference);
     return r ? reinterpret_cast<LtReference>(r->suivant) : nullptr;
 }
@@ -668,12 +696,14 @@ LtReference NCKitDexel::LiPrimitiveReferenceNext(LtReference reference)
 
 LtStatus NCKitDexel::LiPrimitiveDestroy(LtPrimitive primitive)
 {
+    AttendsMiseAJour();
     if (!Primitive(primitive)) return LI_STATUS_ARGUMENT;
     DetruitPrimitive(Primitive(primitive));
     return LI_OK;
 }
 LtPrimitive NCKitDexel::LiPrimitiveCreateBoxSolid(const LtBornes& bornes, int genre)
 {
+    AttendsMiseAJour();
     if (!(bornes.v[1] > bornes.v[0] && bornes.v[3] > bornes.v[2] && bornes.v[5] > bornes.v[4])) return nullptr;
     NCPrimitiveDexel* p = NouvellePrimitive(NCPrimitiveDexel::SOLIDE);
     p->genre = genre;
@@ -682,6 +712,7 @@ LtPrimitive NCKitDexel::LiPrimitiveCreateBoxSolid(const LtBornes& bornes, int ge
 }
 LtPrimitive NCKitDexel::LiPrimitiveCreateTriangleSolid(int genre)
 {
+    AttendsMiseAJour();
     NCPrimitiveDexel* p = NouvellePrimitive(NCPrimitiveDexel::SOLIDE);
     p->genre = genre;
     p->ferme = false;
@@ -689,6 +720,7 @@ LtPrimitive NCKitDexel::LiPrimitiveCreateTriangleSolid(int genre)
 }
 LtStatus NCKitDexel::LiTriangleSolidAddFace(LtPrimitive solide, const double s[9])
 {
+    AttendsMiseAJour();
     NCPrimitiveDexel* p = Primitive(solide);
     if (!p || !p->IsSolide() || p->dexel) return LI_STATUS_ARGUMENT;
     for (int i = 0; i < 9; ++i) p->triangles.push_back(float(s[i]));
@@ -696,6 +728,7 @@ LtStatus NCKitDexel::LiTriangleSolidAddFace(LtPrimitive solide, const double s[9
 }
 LtStatus NCKitDexel::LiTriangleSolidEnd(LtPrimitive solide, int repare)
 {
+    AttendsMiseAJour();
     NCPrimitiveDexel* p = Primitive(solide);
     if (!p || !p->IsSolide()) return LI_STATUS_ARGUMENT;
     double tolerance = 1e-6, v;
@@ -708,6 +741,7 @@ LtStatus NCKitDexel::LiTriangleSolidEnd(LtPrimitive solide, int repare)
 }
 LtPrimitive NCKitDexel::LiPrimitiveCreateSolid(const LtSolideIndexe& f, int genre)
 {
+    AttendsMiseAJour();
     if (f.nbFaces <= 0 || !f.nbSommetsFace || !f.indices || !f.sommets) return nullptr;
     NCPrimitiveDexel* p = NouvellePrimitive(NCPrimitiveDexel::SOLIDE);
     p->genre = genre;
@@ -729,16 +763,19 @@ LtPrimitive NCKitDexel::LiPrimitiveCreateSolid(const LtSolideIndexe& f, int genr
 }
 int NCKitDexel::LiPrimitiveGetSolidClosure(LtPrimitive solide)
 {
+    AttendsMiseAJour();
     NCPrimitiveDexel* p = Primitive(solide);
     return p && p->IsSolide() && (p->dexel || p->ferme) ? 1 : 0;
 }
 int NCKitDexel::LiPrimitiveGetSolidType(LtPrimitive solide)
 {
+    AttendsMiseAJour();
     NCPrimitiveDexel* p = Primitive(solide);
     return p ? p->genre : 0;
 }
 LtStatus NCKitDexel::LiPrimitiveGetSolidBounds(LtPrimitive solide, LtBornes& bornes)
 {
+    AttendsMiseAJour();
     NCPrimitiveDexel* p = Primitive(solide);
     bornes = LtBornes{};
     if (!p || !p->IsSolide()) return LI_STATUS_ARGUMENT;
@@ -788,6 +825,7 @@ bool MemeReseau(NCSolideDexel& a, NCSolideDexel*& b, std::unique_ptr<NCSolideDex
 
 LtStatus NCKitDexel::LiPrimitiveSolidUnion(LtPrimitive solide, LtPrimitive autre)
 {
+    AttendsMiseAJour();
     NCPrimitiveDexel* p = Primitive(solide);
     NCPrimitiveDexel* q = Primitive(autre);
     if (!p || !q || p == q || !p->IsSolide() || !q->IsSolide()) return LI_STATUS_ARGUMENT;
@@ -836,6 +874,7 @@ LtStatus NCKitDexel::LiPrimitiveSolidUnion(LtPrimitive solide, LtPrimitive autre
 }
 LtStatus NCKitDexel::LiPrimitiveSolidIntersect(LtPrimitive solide, LtPrimitive autre)
 {
+    AttendsMiseAJour();
     NCPrimitiveDexel* p = Primitive(solide);
     NCPrimitiveDexel* q = Primitive(autre);
     if (!p || !q || p == q || !p->IsSolide() || !q->IsSolide()) return LI_STATUS_ARGUMENT;
@@ -859,6 +898,7 @@ void NCKitDexel::FinBooleen(NCPrimitiveDexel* p)
 }
 LtStatus NCKitDexel::LiPrimitiveSolidTransform(LtPrimitive solide, LtTransform transform)
 {
+    AttendsMiseAJour();
     NCPrimitiveDexel* p = Primitive(solide);
     if (!p) return LI_STATUS_ARGUMENT;
     if (!transform)
@@ -869,6 +909,7 @@ LtStatus NCKitDexel::LiPrimitiveSolidTransform(LtPrimitive solide, LtTransform t
 }
 LtPrimitive NCKitDexel::LiPrimitiveSolidExtract(LtPrimitive solide)
 {
+    AttendsMiseAJour();
     NCPrimitiveDexel* p = Primitive(solide);
     if (!p || !p->IsSolide()) return nullptr;
     if (p->dexel && !Place(double(p->dexel->Memoire()), "A copy of a solid")) return nullptr;
@@ -884,6 +925,7 @@ LtPrimitive NCKitDexel::LiPrimitiveSolidExtract(LtPrimitive solide)
 }
 LtStatus NCKitDexel::LiPrimitiveSetMaterial(LtPrimitive primitive, LtMaterial materiau)
 {
+    AttendsMiseAJour();
     NCPrimitiveDexel* p = Primitive(primitive);
     if (!p) return LI_STATUS_ARGUMENT;
     p->materiau = materiau;
@@ -892,6 +934,7 @@ LtStatus NCKitDexel::LiPrimitiveSetMaterial(LtPrimitive primitive, LtMaterial ma
 }
 LtStatus NCKitDexel::LiPrimitiveSetCutMaterial(LtPrimitive primitive, LtMaterial materiau)
 {
+    AttendsMiseAJour();
     NCPrimitiveDexel* p = Primitive(primitive);
     if (!p) return LI_STATUS_ARGUMENT;
     p->materiauCoupe = materiau;
@@ -899,6 +942,7 @@ LtStatus NCKitDexel::LiPrimitiveSetCutMaterial(LtPrimitive primitive, LtMaterial
 }
 LtStatus NCKitDexel::LiPrimitiveSetClashMaterial(LtPrimitive primitive, LtMaterial materiau)
 {
+    AttendsMiseAJour();
     NCPrimitiveDexel* p = Primitive(primitive);
     if (!p) return LI_STATUS_ARGUMENT;
     p->materiauChoc = materiau;
@@ -906,6 +950,7 @@ LtStatus NCKitDexel::LiPrimitiveSetClashMaterial(LtPrimitive primitive, LtMateri
 }
 LtStatus NCKitDexel::LiPrimitiveSetInteractType(LtPrimitive primitive, int, int type)
 {
+    AttendsMiseAJour();
     NCPrimitiveDexel* p = Primitive(primitive);
     if (!p) return LI_STATUS_ARGUMENT;
     p->interactionSession = type;
@@ -919,12 +964,14 @@ LtTransform NCKitDexel::LiTransformCreate() { return reinterpret_cast<LtTransfor
 LtStatus NCKitDexel::LiTransformDestroy(LtTransform t) { return t ? LI_OK : LI_STATUS_ARGUMENT; }
 LtStatus NCKitDexel::LiTransformReset(LtTransform t)
 {
+    AttendsMiseAJour();
     if (!t) return LI_STATUS_ARGUMENT;
     Identite(reinterpret_cast<Transformation*>(t)->m);
     return LI_OK;
 }
 LtStatus NCKitDexel::LiTransformRotate(LtTransform t, const LtPoint& axe, double angle)
 {
+    AttendsMiseAJour();
     double a[3];
     Copie(axe, a);
     if (!t || !Normalise(a)) return LI_STATUS_ARGUMENT;
@@ -935,6 +982,7 @@ LtStatus NCKitDexel::LiTransformRotate(LtTransform t, const LtPoint& axe, double
 }
 LtStatus NCKitDexel::LiTransformTranslate(LtTransform t, const LtPoint& v)
 {
+    AttendsMiseAJour();
     if (!t) return LI_STATUS_ARGUMENT;
     double r[16];
     Identite(r);
@@ -946,6 +994,7 @@ LtStatus NCKitDexel::LiTransformTranslate(LtTransform t, const LtPoint& v)
 }
 LtPoint NCKitDexel::LiTransformPoint(LtTransform t, const LtPoint& p)
 {
+    AttendsMiseAJour();
     if (!t) return p;
     const double* m = reinterpret_cast<Transformation*>(t)->m;
     return LtPoint{m[0] * p.x + m[1] * p.y + m[2] * p.z + m[3], m[4] * p.x + m[5] * p.y + m[6] * p.z + m[7],
@@ -958,12 +1007,14 @@ LtStatus NCKitDexel::LiSolidOpsOpen(LtReference reference) { return reference ? 
 LtStatus NCKitDexel::LiSolidOpsClose() { return LI_OK; }
 int NCKitDexel::LiSolidOpsTestConsistency(LtPrimitive solide)
 {
+    AttendsMiseAJour();
     NCPrimitiveDexel* p = Primitive(solide);
     if (!p || !p->IsSolide()) return 0;
     return p->dexel || Ferme(p->triangles, 1e-5, false) ? 1 : 0;
 }
 LtStatus NCKitDexel::LiSolidOpsMakeConsistent(LtPrimitive solide)
 {
+    AttendsMiseAJour();
     NCPrimitiveDexel* p = Primitive(solide);
     if (!p || !p->IsSolide()) return LI_STATUS_ARGUMENT;
     if (!p->dexel) p->ferme = Ferme(p->triangles, 1e-5, true);
@@ -974,24 +1025,28 @@ LtStatus NCKitDexel::LiSolidOpsMakeConsistent(LtPrimitive solide)
 
 LtProfile NCKitDexel::LiProfileCreate(double x, double y)
 {
+    AttendsMiseAJour();
     NCContourDexel* c = Cree(m_profils);
     c->elements.push_back({x, y, 0.0});
     return reinterpret_cast<LtProfile>(c);
 }
 LtStatus NCKitDexel::LiProfileAddLine(LtProfile profil, double x, double y)
 {
+    AttendsMiseAJour();
     if (!profil) return LI_STATUS_ARGUMENT;
     reinterpret_cast<NCContourDexel*>(profil)->elements.push_back({x, y, 0.0});
     return LI_OK;
 }
 LtStatus NCKitDexel::LiProfileAddArc(LtProfile profil, double x, double y, double angle)
 {
+    AttendsMiseAJour();
     if (!profil) return LI_STATUS_ARGUMENT;
     reinterpret_cast<NCContourDexel*>(profil)->elements.push_back({x, y, angle});
     return LI_OK;
 }
 LtStatus NCKitDexel::LiProfileDestroy(LtProfile profil)
 {
+    AttendsMiseAJour();
     if (!profil) return LI_STATUS_ARGUMENT;
     reinterpret_cast<NCContourDexel*>(profil)->elements.clear();
     return LI_OK;
@@ -1007,24 +1062,28 @@ constexpr double TOLERANCE_OUTIL = 0.01;
 
 LtPrimitive NCKitDexel::LiPrimitiveCreateBallEndTool(double longueur, double rayon)
 {
+    AttendsMiseAJour();
     auto o = std::make_unique<NCOutilDexel>(m_noyau.Noyau());
     if (!(rayon > 0) || !o->PrepareFraise(longueur, rayon, rayon, TOLERANCE_OUTIL)) return nullptr;
     return reinterpret_cast<LtPrimitive>(NouveauCorps(std::move(o)));
 }
 LtPrimitive NCKitDexel::LiPrimitiveCreateFlatEndTool(double longueur, double rayon)
 {
+    AttendsMiseAJour();
     auto o = std::make_unique<NCOutilDexel>(m_noyau.Noyau());
     if (!(rayon > 0) || !o->PrepareFraise(longueur, rayon, 0.0, TOLERANCE_OUTIL)) return nullptr;
     return reinterpret_cast<LtPrimitive>(NouveauCorps(std::move(o)));
 }
 LtPrimitive NCKitDexel::LiPrimitiveCreateBullNodeTool(double longueur, double rayon, double rayonCoin)
 {
+    AttendsMiseAJour();
     auto o = std::make_unique<NCOutilDexel>(m_noyau.Noyau());
     if (!(rayon > 0) || !o->PrepareFraise(longueur, rayon, rayonCoin, TOLERANCE_OUTIL)) return nullptr;
     return reinterpret_cast<LtPrimitive>(NouveauCorps(std::move(o)));
 }
 LtPrimitive NCKitDexel::LiPrimitiveCreateTool(LtProfile profil)
 {
+    AttendsMiseAJour();
     if (!profil) return nullptr;
     auto o = std::make_unique<NCOutilDexel>(m_noyau.Noyau());
     if (!o->PrepareProfil(*reinterpret_cast<NCContourDexel*>(profil), TOLERANCE_OUTIL, true)) return nullptr;
@@ -1032,6 +1091,7 @@ LtPrimitive NCKitDexel::LiPrimitiveCreateTool(LtProfile profil)
 }
 LtPrimitive NCKitDexel::LiPrimitiveCreateTurningTool(LtProfile profil, int, double, double)
 {
+    AttendsMiseAJour();
     if (!profil) return nullptr;
     auto o = std::make_unique<NCOutilDexel>(m_noyau.Noyau());
     if (!o->PrepareTournage(*reinterpret_cast<NCContourDexel*>(profil), TOLERANCE_OUTIL)) return nullptr;
@@ -1039,6 +1099,7 @@ LtPrimitive NCKitDexel::LiPrimitiveCreateTurningTool(LtProfile profil, int, doub
 }
 LtPrimitive NCKitDexel::LiPrimitiveCreatePolygonTool(LtPrimitive solide)
 {
+    AttendsMiseAJour();
     NCPrimitiveDexel* s = Primitive(solide);
     if (!s || !s->IsSolide()) return nullptr;
     auto o = std::make_unique<NCOutilDexel>(m_noyau.Noyau());
@@ -1047,6 +1108,7 @@ LtPrimitive NCKitDexel::LiPrimitiveCreatePolygonTool(LtPrimitive solide)
 }
 LtPrimitive NCKitDexel::LiPrimitiveCreateToolHolder(LtProfile profil)
 {
+    AttendsMiseAJour();
     if (!profil) return nullptr;
     auto o = std::make_unique<NCOutilDexel>(m_noyau.Noyau());
     if (!o->PrepareProfil(*reinterpret_cast<NCContourDexel*>(profil), TOLERANCE_OUTIL * 10, false)) return nullptr;
@@ -1057,12 +1119,14 @@ LtPrimitive NCKitDexel::LiPrimitiveCreateToolHolder(LtProfile profil)
 
 LtStatus NCKitDexel::LiRegionOfInterestSet(int actif, const LtBornes* bornes)
 {
+    AttendsMiseAJour();
     m_regionActive = actif != 0 && bornes;
     if (m_regionActive) m_region = *bornes;
     return LI_OK;
 }
 LtSession NCKitDexel::LiMachiningSessionCreate(LtReference liste, int mode)
 {
+    AttendsMiseAJour();
     if (!liste || mode < 1 || mode > 3) return nullptr;
     Session* s = Cree(m_sessions);
     s->mode = mode;
@@ -1089,6 +1153,7 @@ LtSession NCKitDexel::LiMachiningSessionCreate(LtReference liste, int mode)
 }
 LtStatus NCKitDexel::LiMachiningSessionDestroy(LtSession session)
 {
+    AttendsMiseAJour();
     Session* s = reinterpret_cast<Session*>(session);
     if (!s) return LI_STATUS_ARGUMENT;
     if (m_session == s) m_session = nullptr;
@@ -1098,12 +1163,14 @@ LtStatus NCKitDexel::LiMachiningSessionDestroy(LtSession session)
 }
 LtStatus NCKitDexel::LiMachiningSessionSet(LtSession session)
 {
+    AttendsMiseAJour();
     if (!session) return LI_STATUS_ARGUMENT;
     m_session = reinterpret_cast<Session*>(session);
     return LI_OK;
 }
 LtStatus NCKitDexel::LiSolidsAdd(LtReference liste)
 {
+    AttendsMiseAJour();
     if (!m_session) return LI_STATUS_ARGUMENT;
     for (Reference* r = Ref(liste); r; r = r->suivant)
         if (m_vivantes.count(r->primitive) && r->primitive->IsSolide()) m_session->solides.push_back(r->primitive);
@@ -1111,21 +1178,25 @@ LtStatus NCKitDexel::LiSolidsAdd(LtReference liste)
 }
 LtStatus NCKitDexel::LiCutNumberSet(uint32_t numero)
 {
+    // Beside a refresh: the cut number is the cuts' alone.
     m_numeroCoupe = numero & 0x00FFFFFFu;
     return LI_OK;
 }
 LtStatus NCKitDexel::LiMuSessionHintSet(int32_t conseil, const LtDonnee& valeur)
 {
+    AttendsMiseAJour();
     m_controles[0x7f000000 | conseil] = valeur;
     return LI_OK;
 }
 LtStatus NCKitDexel::LiMWViewportSetProperty(void*, int32_t propriete, const LtDonnee& valeur)
 {
+    AttendsMiseAJour();
     m_controles[0x7e000000 | (propriete & 0xffffff)] = valeur;
     return LI_OK;
 }
 LtEnvironment NCKitDexel::LiMWEnvironmentSave()
 {
+    AttendsMiseAJour();
     Environnement* e = Cree(m_environnements);
     if (m_session)
         for (NCPrimitiveDexel* p : m_session->solides)
@@ -1135,6 +1206,7 @@ LtEnvironment NCKitDexel::LiMWEnvironmentSave()
 }
 LtStatus NCKitDexel::LiMWEnvironmentRestore(LtEnvironment environnement)
 {
+    AttendsMiseAJour();
     Environnement* e = reinterpret_cast<Environnement*>(environnement);
     if (!e) return LI_STATUS_ARGUMENT;
     for (auto& [p, s] : e->solides) {
@@ -1148,6 +1220,7 @@ LtStatus NCKitDexel::LiMWEnvironmentRestore(LtEnvironment environnement)
 }
 LtStatus NCKitDexel::LiMWEnvironmentDestroy(LtEnvironment environnement)
 {
+    AttendsMiseAJour();
     Environnement* e = reinterpret_cast<Environnement*>(environnement);
     if (!e) return LI_STATUS_ARGUMENT;
     e->solides.clear();
@@ -1158,6 +1231,7 @@ LtStatus NCKitDexel::LiMWEnvironmentDestroy(LtEnvironment environnement)
 
 LtStatus NCKitDexel::LiViSolidReset(LtPrimitive solide)
 {
+    AttendsMiseAJour();
     NCPrimitiveDexel* p = Primitive(solide);
     if (!p) return LI_STATUS_ARGUMENT;
     Identite(p->transformation);
@@ -1166,6 +1240,7 @@ LtStatus NCKitDexel::LiViSolidReset(LtPrimitive solide)
 }
 LtStatus NCKitDexel::LiViSolidSetEnabled(LtPrimitive solide, bool actif)
 {
+    AttendsMiseAJour();
     NCPrimitiveDexel* p = Primitive(solide);
     if (!p) return LI_STATUS_ARGUMENT;
     p->actif = actif;
@@ -1173,6 +1248,7 @@ LtStatus NCKitDexel::LiViSolidSetEnabled(LtPrimitive solide, bool actif)
 }
 LtStatus NCKitDexel::LiViSolidSetVisibility(LtPrimitive solide, bool visible)
 {
+    AttendsMiseAJour();
     NCPrimitiveDexel* p = Primitive(solide);
     if (!p) return LI_STATUS_ARGUMENT;
     p->visible = visible;
@@ -1516,10 +1592,91 @@ bool NCKitDexel::Envoie(NCPrimitiveDexel* s, int bloc, NCMaillageBloc& m, bool s
     return true;
 }
 
+bool NCKitDexel::PrepareMiseAJour(LtPrimitive solide)
+{
+    AttendsMiseAJour();
+    NCPrimitiveDexel* p = Primitive(solide);
+    if (!p || !p->IsSolide() || !p->dexel || !p->dexel->IsDimensionne() || p->preparee.active) return false;
+    // Lists that hold the surface, refreshed block by block as they are meshed; nothing that
+    // reads another solid or every face's normal.
+    if (p->toutAEnvoyer || p->listes.empty() || p->maillages.empty() || !p->blocsAEnvoyer.empty() ||
+        !p->plansPeints.empty() || (p->piece && !p->seuils.empty()))
+        return false;
+    const auto met = m_rappels.find(LI_CALL_VI_POLY_LIST_UPDATE);
+    if (met == m_rappels.end() || !met->second || NCPolyTool::NombreFilsCalcul() < 2) return false;
+    // A copy that must be made whole at every refresh (the grids made anew, as a clash test
+    // does) costs more than the refresh it frees.
+    if (p->suivisRompus >= 2) {
+        p->ombre.reset();
+        return false;
+    }
+    std::vector<int> blocs;
+    std::vector<NCSolideDexel::ZoneCubes> zones;
+    p->BlocsAMailler(blocs, zones);
+    // Room for the copy (as large as the grids) and for the worst meshes the blocks may get,
+    // so that the refresh is never held up by the budget and meshes what a refresh of its own
+    // would.
+    const double occupation = double(Occupation());
+    const double besoin = occupation + double(p->dexel->MemoireComptee()) + double(blocs.size()) * OCTETS_BLOC_MAX;
+    if (besoin > Budget()) {
+        p->ombre.reset();
+        return false;
+    }
+    const bool neuve = !p->ombre;
+    if (neuve) p->ombre = std::make_unique<NCSolideDexel>(p->dexel->Noyau());
+    bool entiere = false;
+    if (!p->dexel->MaillagesAJour(*p->ombre, entiere)) {
+        p->ombre.reset();
+        return false;
+    }
+    p->suivisRompus = entiere && !neuve ? p->suivisRompus + 1 : 0;
+    for (const int b : blocs) p->dexel->BlocMaille(b);
+    p->preparee.active = true;
+    p->preparee.blocs = std::move(blocs);
+    p->preparee.zones = std::move(zones);
+    m_preparees.push_back(p);
+    return true;
+}
+
+void NCKitDexel::Differe(std::function<void()> tache)
+{
+    AttendsMiseAJour();
+    m_fil.Lance(std::move(tache));
+}
+
 LtStatus NCKitDexel::LiViUpdatePolygons(LtPrimitive solide, int tout)
 {
+    AttendsMiseAJour();
+    // A prepared solid is refreshed from its copy of the grids, the blocks it noted and the
+    // room it found, on whichever thread: without a look at the rest of the kit.
+    for (NCPrimitiveDexel* q : m_preparees) {
+        if (q != reinterpret_cast<NCPrimitiveDexel*>(solide) || !q->preparee.active) continue;
+        if (tout == 0) break;
+        NCPrimitiveDexel::MiseAJourPreparee preparee = std::move(q->preparee);
+        q->preparee = {};
+        m_preparees.erase(std::find(m_preparees.begin(), m_preparees.end(), q));
+        bool envoyes = true;
+        NCMaillageBloc vide;
+        const auto prets = [&](const int* b, size_t n) {
+            for (size_t i = 0; i < n; ++i) {
+                const auto m = q->maillages.find(b[i]);
+                envoyes = Envoie(q, b[i], m == q->maillages.end() ? vide : m->second, true) && envoyes;
+            }
+        };
+        q->MailleBlocs(*q->ombre, preparee.blocs, preparee.zones, SIZE_MAX, OCTETS_TRIANGLE_LISTE, prets, false);
+        q->blocsAEnvoyer.clear();
+        q->toutAEnvoyer = !envoyes;
+        return LI_OK;
+    }
     NCPrimitiveDexel* p = Primitive(solide);
     if (!p || !p->IsSolide()) return LI_STATUS_ARGUMENT;
+    // Prepared, but asked for the whole surface: the marks the preparation took are gone, so
+    // every block is meshed again.
+    if (p->preparee.active) {
+        p->preparee = {};
+        m_preparees.erase(std::remove(m_preparees.begin(), m_preparees.end(), p), m_preparees.end());
+        if (p->dexel) p->dexel->NoteToutModifie();
+    }
     if (!p->dexel && !Dexel(p)) return LI_STATUS_ARGUMENT;
     // The solid's meshes and lists may take what the rest of the kit leaves of the budget.
     const size_t propre = p->CoutMaillages(p->listes.empty() ? 0 : OCTETS_TRIANGLE_LISTE);
@@ -1581,6 +1738,7 @@ LtStatus NCKitDexel::LiViSolidGetRemovedVolume(LtPrimitive solide, double& volum
 }
 LtStatus NCKitDexel::LiViSolidGetVolume(LtPrimitive solide, double& volume)
 {
+    AttendsMiseAJour();
     volume = 0.0;
     NCPrimitiveDexel* p = Primitive(solide);
     if (!p || !p->IsSolide()) return LI_STATUS_ARGUMENT;
@@ -1599,6 +1757,7 @@ LtStatus NCKitDexel::LiViSolidGetVolume(LtPrimitive solide, double& volume)
 }
 int NCKitDexel::LiViSolidGetNumParts(LtPrimitive solide)
 {
+    AttendsMiseAJour();
     NCPrimitiveDexel* p = Primitive(solide);
     if (!p || !p->IsSolide()) return 0;
     if (!p->dexel) return p->triangles.empty() ? 0 : 1;
@@ -1606,6 +1765,7 @@ int NCKitDexel::LiViSolidGetNumParts(LtPrimitive solide)
 }
 LtStatus NCKitDexel::LiViSolidSplit(LtPrimitive solide, std::vector<LtPrimitive>& pieces)
 {
+    AttendsMiseAJour();
     pieces.clear();
     NCPrimitiveDexel* p = Primitive(solide);
     if (!p || !p->IsSolide() || !Dexel(p)) return LI_STATUS_ARGUMENT;
@@ -1629,6 +1789,7 @@ LtStatus NCKitDexel::LiViSolidSplit(LtPrimitive solide, std::vector<LtPrimitive>
 }
 LtStatus NCKitDexel::LiViSolidUnsplit(LtPrimitive solide)
 {
+    AttendsMiseAJour();
     NCPrimitiveDexel* p = Primitive(solide);
     if (!p || !p->IsSolide() || !p->dexel) return LI_STATUS_ARGUMENT;
     for (NCPrimitiveDexel* q : p->morceaux) {
@@ -1643,6 +1804,7 @@ LtStatus NCKitDexel::LiViSolidUnsplit(LtPrimitive solide)
 }
 LtAttributeClass NCKitDexel::LiViGetPredefinedAttributeClass(int numero)
 {
+    AttendsMiseAJour();
     for (auto& c : m_classesAttributs)
         if (*c == numero) return reinterpret_cast<LtAttributeClass>(c.get());
     m_classesAttributs.push_back(std::make_unique<int>(numero));
@@ -1650,6 +1812,7 @@ LtAttributeClass NCKitDexel::LiViGetPredefinedAttributeClass(int numero)
 }
 LtStatus NCKitDexel::LiViSolidSetAttribute(LtPrimitive solide, int, LtAttributeClass classe, LtMaterial valeur)
 {
+    AttendsMiseAJour();
     NCPrimitiveDexel* p = Primitive(solide);
     if (!p || !classe) return LI_STATUS_ARGUMENT;
     // The colour attribute paints the whole body: its own faces and those cut.
@@ -1678,6 +1841,7 @@ LtStatus NCKitDexel::LiViSolidSetAttribute(LtPrimitive solide, int, LtAttributeC
 LtStatus NCKitDexel::LiViSolidSetPlaneAttributes(LtPrimitive solide, const LtPoint& point, const LtPoint& normale,
                                                  int nombre, const LtAttributeClass*, const LtMaterial* valeurs)
 {
+    AttendsMiseAJour();
     NCPrimitiveDexel* p = Primitive(solide);
     if (!p || nombre < 1 || !valeurs) return LI_STATUS_ARGUMENT;
     NCPrimitiveDexel::PlanPeint pp;
@@ -1691,6 +1855,7 @@ LtStatus NCKitDexel::LiViSolidSetPlaneAttributes(LtPrimitive solide, const LtPoi
 }
 LtStatus NCKitDexel::LiViSolidSetFacetTolerance(LtPrimitive solide, double tolerance)
 {
+    AttendsMiseAJour();
     NCPrimitiveDexel* p = Primitive(solide);
     if (!p || !(tolerance > 0)) return LI_STATUS_ARGUMENT;
     p->tolerance = tolerance;
@@ -1699,6 +1864,7 @@ LtStatus NCKitDexel::LiViSolidSetFacetTolerance(LtPrimitive solide, double toler
 }
 LtStatus NCKitDexel::LiViSolidPairSetInteractType(LtPrimitive corps, LtPrimitive brut, int type)
 {
+    AttendsMiseAJour();
     NCPrimitiveDexel* c = Primitive(corps);
     NCPrimitiveDexel* b = Primitive(brut);
     if (!c || !b) return LI_STATUS_ARGUMENT;
@@ -1707,6 +1873,7 @@ LtStatus NCKitDexel::LiViSolidPairSetInteractType(LtPrimitive corps, LtPrimitive
 }
 LtPrimitive NCKitDexel::LiViSolidCreateSlice(LtPrimitive solide, const LtPoint& point, const LtPoint& normale)
 {
+    AttendsMiseAJour();
     NCPrimitiveDexel* p = Primitive(solide);
     if (!p || !p->IsSolide() || !Dexel(p)) return nullptr;
     double q[3], n[3];
@@ -1720,6 +1887,7 @@ LtPrimitive NCKitDexel::LiViSolidCreateSlice(LtPrimitive solide, const LtPoint& 
 }
 LtStatus NCKitDexel::LiViSolidSetPosition(LtPrimitive solide, const LtPoint& origine)
 {
+    AttendsMiseAJour();
     NCPrimitiveDexel* p = Primitive(solide);
     if (!p) return LI_STATUS_ARGUMENT;
     if (p->sorte == NCPrimitiveDexel::CORPS) {
@@ -1733,6 +1901,7 @@ LtStatus NCKitDexel::LiViSolidSetPosition(LtPrimitive solide, const LtPoint& ori
 }
 LtStatus NCKitDexel::LiViSolidSetOrientation(LtPrimitive solide, const LtPoint& x, const LtPoint& z)
 {
+    AttendsMiseAJour();
     NCPrimitiveDexel* p = Primitive(solide);
     double X[3], Z[3], Y[3];
     Copie(x, X);
@@ -1771,6 +1940,7 @@ LtStatus NCKitDexel::LiViSolidRotate(LtPrimitive corps, const LtPoint& centre, c
 LtStatus NCKitDexel::LiViDefineComparison(LtPrimitive brut, LtPrimitive piece, int nombre, const double* seuils,
                                           const LtMaterial* couleurs, int)
 {
+    AttendsMiseAJour();
     NCPrimitiveDexel* b = Primitive(brut);
     NCPrimitiveDexel* q = Primitive(piece);
     if (!b || !q || nombre < 0 || (nombre > 0 && (!seuils || !couleurs))) return LI_STATUS_ARGUMENT;
@@ -1799,7 +1969,14 @@ void NCKitDexel::BalaieCorps(NCPrimitiveDexel* corps, const NCPoseDexel& debut, 
                              : (m_session->mode == 1 ? interactionParDefaut : corps->interactionSession);
         if (type == LI_INTERACTION_COUPE) {
             const uint8_t materiau = IndexMateriau(corps->materiauCoupe);
-            if (corps->materiauChoc) m_chocs[materiau] = corps->materiauChoc;
+            if (corps->materiauChoc) {
+                // The refresh under way reads the clash materials.
+                const auto c = m_chocs.find(materiau);
+                if (c == m_chocs.end() || c->second != corps->materiauChoc) {
+                    AttendsMiseAJour();
+                    m_chocs[materiau] = corps->materiauChoc;
+                }
+            }
             NCNoyauDexel::Coupe coupe(m_noyau.Noyau(), marquage);
             corps->outil->Balaie(*brut->dexel, debut, fin, m_numeroCoupe, materiau, true);
             if (coupe.MarqueEntree()) Diagnostic(LI_DIAG_WARNING, LI_DIAG_CONTACT, "tool collision");
@@ -1949,6 +2126,7 @@ LtStatus NCKitDexel::LiViToolSetAxis(LtPrimitive outil, const LtPoint& axe)
 }
 LtStatus NCKitDexel::LiViToolAttachHolder(LtPrimitive outil, LtPrimitive porteOutil, int)
 {
+    AttendsMiseAJour();
     NCPrimitiveDexel* p = Primitive(outil);
     NCPrimitiveDexel* h = Primitive(porteOutil);
     if (!p || !h || p == h) return LI_STATUS_ARGUMENT;
@@ -2049,6 +2227,7 @@ LtStatus NCKitDexel::LiViWireToolDefineArcCut(LtPrimitive outil, const LtPoint& 
 
 LtLathe NCKitDexel::LiViLatheCreate(LtReference brut)
 {
+    AttendsMiseAJour();
     Reference* r = Ref(brut);
     if (!r || !m_vivantes.count(r->primitive)) return nullptr;
     Tour* t = Cree(m_tours);
@@ -2057,18 +2236,21 @@ LtLathe NCKitDexel::LiViLatheCreate(LtReference brut)
 }
 LtStatus NCKitDexel::LiViLatheStart(LtLathe tour)
 {
+    AttendsMiseAJour();
     if (!tour) return LI_STATUS_ARGUMENT;
     reinterpret_cast<Tour*>(tour)->marche = true;
     return LI_OK;
 }
 LtStatus NCKitDexel::LiViLatheStop(LtLathe tour)
 {
+    AttendsMiseAJour();
     if (!tour) return LI_STATUS_ARGUMENT;
     reinterpret_cast<Tour*>(tour)->marche = false;
     return LI_OK;
 }
 LtStatus NCKitDexel::LiViLatheSetAxes(LtLathe tour, const LtPoint& origine, const LtPoint& axe, const LtPoint& radial)
 {
+    AttendsMiseAJour();
     if (!tour) return LI_STATUS_ARGUMENT;
     NCTourDexel& a = reinterpret_cast<Tour*>(tour)->axes;
     Copie(origine, a.origine);
@@ -2080,6 +2262,7 @@ LtStatus NCKitDexel::LiViLatheSetAxes(LtLathe tour, const LtPoint& origine, cons
 }
 LtStatus NCKitDexel::LiViLatheGetAxes(LtLathe tour, LtPoint& origine, LtPoint& axe, LtPoint& radial)
 {
+    AttendsMiseAJour();
     if (!tour) return LI_STATUS_ARGUMENT;
     const NCTourDexel& a = reinterpret_cast<Tour*>(tour)->axes;
     origine = LtPoint{a.origine[0], a.origine[1], a.origine[2]};
@@ -2100,6 +2283,7 @@ LtStatus NCKitDexel::LiMuToolSelect(LtPrimitive outil)
 }
 LtStatus NCKitDexel::LiMuToolAttachHolder(LtPrimitive outil, LtPrimitive porteOutil, int drapeau)
 {
+    AttendsMiseAJour();
     return LiViToolAttachHolder(outil, porteOutil, drapeau);
 }
 LtStatus NCKitDexel::LiMuToolSetPosition(const LtPoint& position)
@@ -2125,6 +2309,7 @@ LtStatus NCKitDexel::LiMuGetRemovedVolume(double& volume)
 }
 LtStatus NCKitDexel::LiMuDefineComparison(int nombre, const double* seuils, const LtMaterial* couleurs)
 {
+    AttendsMiseAJour();
     return ComparaisonSession(3, nombre, seuils, couleurs);
 }
 LtStatus NCKitDexel::ComparaisonSession(int mode, int nombre, const double* seuils, const LtMaterial* couleurs)
@@ -2143,12 +2328,14 @@ LtStatus NCKitDexel::ComparaisonSession(int mode, int nombre, const double* seui
 }
 LtStatus NCKitDexel::LiMuSectionPlaneCreate(const LtPoint& point, const LtPoint& normale, LtMaterial)
 {
+    AttendsMiseAJour();
     if (!m_session) return LI_STATUS_ARGUMENT;
     m_session->sections.push_back({point.x, point.y, point.z, normale.x, normale.y, normale.z});
     return LI_OK;
 }
 LtStatus NCKitDexel::LiMuSectionPlaneDestroy(void* plan)
 {
+    AttendsMiseAJour();
     if (!m_session) return LI_STATUS_ARGUMENT;
     if (!plan) m_session->sections.clear();
     return LI_OK;
@@ -2156,6 +2343,7 @@ LtStatus NCKitDexel::LiMuSectionPlaneDestroy(void* plan)
 LtStatus NCKitDexel::LiRvToolSelect(LtPrimitive outil) { return LiMuToolSelect(outil); }
 LtStatus NCKitDexel::LiRvToolAttachHolder(LtPrimitive outil, LtPrimitive porteOutil, int drapeau)
 {
+    AttendsMiseAJour();
     return LiViToolAttachHolder(outil, porteOutil, drapeau);
 }
 LtStatus NCKitDexel::LiRvToolSetPosition(const LtPoint& position) { return LiMuToolSetPosition(position); }
@@ -2177,10 +2365,12 @@ LtStatus NCKitDexel::LiRvSolidGetCutInfo(LtPrimitive solide, LtInfoCoupe& info, 
 }
 LtStatus NCKitDexel::LiRvDefineComparison(int, int nombre, const double* seuils, const LtMaterial* couleurs)
 {
+    AttendsMiseAJour();
     return ComparaisonSession(2, nombre, seuils, couleurs);
 }
 LtStatus NCKitDexel::LiRvStockSection(const LtPoint& point, const LtPoint& normale, LtMaterial materiau)
 {
+    AttendsMiseAJour();
     return LiMuSectionPlaneCreate(point, normale, materiau);
 }
 
@@ -2221,6 +2411,7 @@ double NCKitDexel::PremierContact(NCPrimitiveDexel* p, const double o[3], const 
 
 LtStatus NCKitDexel::LiRayQuery(int, const LtPoint& origine, const LtPoint& direction, int& touche)
 {
+    AttendsMiseAJour();
     touche = 0;
     double o[3], d[3];
     Copie(origine, o);
@@ -2289,6 +2480,7 @@ LtStatus NCKitDexel::LiRayQuery(int, const LtPoint& origine, const LtPoint& dire
 }
 LtStatus NCKitDexel::LiRayHitData(int, int code, double* donnees, int taille)
 {
+    AttendsMiseAJour();
     if (!donnees || taille < 1) return LI_STATUS_ARGUMENT;
     switch (code) {
     case 1:
@@ -2305,6 +2497,7 @@ LtStatus NCKitDexel::LiRayHitData(int, int code, double* donnees, int taille)
 }
 LtStatus NCKitDexel::LiSampleWindowDefine(const double rectangle[4], double& pasX, double& pasY, int& nombre)
 {
+    AttendsMiseAJour();
     pasX = pasY = 0.0;
     nombre = 0;
     const std::vector<NCPrimitiveDexel*> bruts = Bruts();
@@ -2318,6 +2511,7 @@ LtStatus NCKitDexel::LiSampleWindowDefine(const double rectangle[4], double& pas
 }
 LtStatus NCKitDexel::LiSampleWindow(const double rectangle[4], float* hauteurs, float* normales)
 {
+    AttendsMiseAJour();
     const std::vector<NCPrimitiveDexel*> bruts = Bruts();
     if (bruts.empty() || !hauteurs || !normales) return LI_STATUS_ARGUMENT;
     const NCSolideDexel& s = *bruts.front()->dexel;
@@ -2350,6 +2544,7 @@ LtStatus NCKitDexel::LiSampleWindow(const double rectangle[4], float* hauteurs, 
 
 LtStatus NCKitDexel::LiMWUViSolidSaveToFile(LtFichier fichier, int, int, LtPrimitive solide)
 {
+    AttendsMiseAJour();
     NCPrimitiveDexel* p = Primitive(solide);
     const auto f = m_fichiers.find(fichier);
     if (!p || f == m_fichiers.end() || !Dexel(p)) return LI_STATUS_ARGUMENT;
@@ -2357,6 +2552,7 @@ LtStatus NCKitDexel::LiMWUViSolidSaveToFile(LtFichier fichier, int, int, LtPrimi
 }
 LtPrimitive NCKitDexel::LiMWUViSolidLoadFromFile(LtFichier fichier)
 {
+    AttendsMiseAJour();
     const auto f = m_fichiers.find(fichier);
     if (f == m_fichiers.end()) return nullptr;
     int genre = 0;
@@ -2370,6 +2566,7 @@ LtPrimitive NCKitDexel::LiMWUViSolidLoadFromFile(LtFichier fichier)
 }
 LtStatus NCKitDexel::LiMWUSolidSaveToSTLFile(LtFichier fichier, int binaire, LtPrimitive solide, const char* nom)
 {
+    AttendsMiseAJour();
     NCPrimitiveDexel* p = Primitive(solide);
     const auto f = m_fichiers.find(fichier);
     if (!p || f == m_fichiers.end() || !Dexel(p)) return LI_STATUS_ARGUMENT;
@@ -2389,6 +2586,7 @@ LtStatus NCKitDexel::LiMWUSolidSaveToSTLFile(LtFichier fichier, int binaire, LtP
 
 LtBRep NCKitDexel::LiBRepBegin(LtReference reference)
 {
+    AttendsMiseAJour();
     Reference* r = Ref(reference);
     if (!r || !m_vivantes.count(r->primitive)) return nullptr;
     NCPrimitiveDexel* p = r->primitive;
@@ -2449,6 +2647,7 @@ LtBRep NCKitDexel::LiBRepBegin(LtReference reference)
 }
 LtStatus NCKitDexel::LiBRepEnd(LtBRep acces)
 {
+    AttendsMiseAJour();
     Acces* a = reinterpret_cast<Acces*>(acces);
     if (!a) return LI_STATUS_ARGUMENT;
     a->faces.clear();
@@ -2459,17 +2658,20 @@ LtStatus NCKitDexel::LiBRepEnd(LtBRep acces)
 }
 LtTopo NCKitDexel::LiBRepFirstBody(LtBRep acces)
 {
+    AttendsMiseAJour();
     Acces* a = reinterpret_cast<Acces*>(acces);
     return a && !a->faces.empty() ? a->Nouveau(0, 0, 0) : nullptr;
 }
 LtTopo NCKitDexel::LiBRepNextBody(LtBRep, LtTopo) { return nullptr; }
 LtTopo NCKitDexel::LiBRepFirstFace(LtBRep acces, LtTopo corps)
 {
+    AttendsMiseAJour();
     Acces* a = reinterpret_cast<Acces*>(acces);
     return a && corps && !a->faces.empty() ? a->Nouveau(1, 0, 0) : nullptr;
 }
 LtTopo NCKitDexel::LiBRepNextFace(LtBRep acces, LtTopo face)
 {
+    AttendsMiseAJour();
     Acces* a = reinterpret_cast<Acces*>(acces);
     if (!a || !face) return nullptr;
     const int f = Acces::T(face)->a + 1;
@@ -2477,6 +2679,7 @@ LtTopo NCKitDexel::LiBRepNextFace(LtBRep acces, LtTopo face)
 }
 LtTopo NCKitDexel::LiBRepFirstLoop(LtBRep acces, LtTopo face)
 {
+    AttendsMiseAJour();
     Acces* a = reinterpret_cast<Acces*>(acces);
     if (!a || !face) return nullptr;
     const int f = Acces::T(face)->a;
@@ -2484,6 +2687,7 @@ LtTopo NCKitDexel::LiBRepFirstLoop(LtBRep acces, LtTopo face)
 }
 LtTopo NCKitDexel::LiBRepNextLoop(LtBRep acces, LtTopo boucle)
 {
+    AttendsMiseAJour();
     Acces* a = reinterpret_cast<Acces*>(acces);
     if (!a || !boucle) return nullptr;
     const Acces::Topo* t = Acces::T(boucle);
@@ -2491,6 +2695,7 @@ LtTopo NCKitDexel::LiBRepNextLoop(LtBRep acces, LtTopo boucle)
 }
 LtTopo NCKitDexel::LiBRepFirstEdgeUse(LtBRep acces, LtTopo boucle)
 {
+    AttendsMiseAJour();
     Acces* a = reinterpret_cast<Acces*>(acces);
     if (!a || !boucle) return nullptr;
     const Acces::Topo* t = Acces::T(boucle);
@@ -2499,6 +2704,7 @@ LtTopo NCKitDexel::LiBRepFirstEdgeUse(LtBRep acces, LtTopo boucle)
 }
 LtTopo NCKitDexel::LiBRepNextEdgeUse(LtBRep acces, LtTopo utilisation)
 {
+    AttendsMiseAJour();
     Acces* a = reinterpret_cast<Acces*>(acces);
     if (!a || !utilisation) return nullptr;
     const Acces::Topo* t = Acces::T(utilisation);
@@ -2508,6 +2714,7 @@ LtTopo NCKitDexel::LiBRepNextEdgeUse(LtBRep acces, LtTopo utilisation)
 }
 LtTopo NCKitDexel::LiBRepEdgeOfUse(LtBRep acces, LtTopo utilisation)
 {
+    AttendsMiseAJour();
     Acces* a = reinterpret_cast<Acces*>(acces);
     if (!a || !utilisation) return nullptr;
     const Acces::Topo* t = Acces::T(utilisation);
@@ -2515,6 +2722,7 @@ LtTopo NCKitDexel::LiBRepEdgeOfUse(LtBRep acces, LtTopo utilisation)
 }
 LtStatus NCKitDexel::LiBRepEdgeUseVertices(LtBRep acces, LtTopo utilisation, LtTopo& debut, LtTopo& fin)
 {
+    AttendsMiseAJour();
     debut = fin = nullptr;
     Acces* a = reinterpret_cast<Acces*>(acces);
     if (!a || !utilisation) return LI_STATUS_ARGUMENT;
@@ -2527,6 +2735,7 @@ LtStatus NCKitDexel::LiBRepEdgeUseVertices(LtBRep acces, LtTopo utilisation, LtT
 }
 LtStatus NCKitDexel::LiBRepEdgeGetAttribute(LtBRep acces, LtTopo arete, int32_t classe, uint32_t mots[4])
 {
+    AttendsMiseAJour();
     for (int i = 0; i < 4; ++i) mots[i] = 0;
     Acces* a = reinterpret_cast<Acces*>(acces);
     if (!a || !arete || classe != LI_SHADER_CLASS_REFLECTANCE) return LI_STATUS_ARGUMENT;
@@ -2540,6 +2749,7 @@ LtStatus NCKitDexel::LiBRepEdgeGetAttribute(LtBRep acces, LtTopo arete, int32_t 
 }
 LtStatus NCKitDexel::LiBRepVertexPosition(LtBRep acces, LtTopo sommet, LtPoint& position)
 {
+    AttendsMiseAJour();
     Acces* a = reinterpret_cast<Acces*>(acces);
     if (!a || !sommet) return LI_STATUS_ARGUMENT;
     const auto& s = a->sommets[size_t(Acces::T(sommet)->a)];
@@ -2548,6 +2758,7 @@ LtStatus NCKitDexel::LiBRepVertexPosition(LtBRep acces, LtTopo sommet, LtPoint& 
 }
 LtStatus NCKitDexel::LiBRepVertices(LtBRep acces, std::vector<LtTopo>& sommets)
 {
+    AttendsMiseAJour();
     sommets.clear();
     Acces* a = reinterpret_cast<Acces*>(acces);
     if (!a) return LI_STATUS_ARGUMENT;
@@ -2615,12 +2826,14 @@ LtStatus NCKitDexel::LiBRepVertices(LtBRep acces, std::vector<LtTopo>& sommets)
 LtMaterial NCKitDexel::LiMaterialCreate() { return reinterpret_cast<LtMaterial>(Cree(m_materiaux)); }
 LtStatus NCKitDexel::LiMaterialDestroy(LtMaterial materiau)
 {
+    AttendsMiseAJour();
     if (!materiau) return LI_STATUS_ARGUMENT;
     reinterpret_cast<Materiau*>(materiau)->shaders.clear();
     return LI_OK;
 }
 LtStatus NCKitDexel::LiMaterialSetShader(LtMaterial materiau, LtShader shader)
 {
+    AttendsMiseAJour();
     if (!materiau || !shader) return LI_STATUS_ARGUMENT;
     Shader* s = reinterpret_cast<Shader*>(shader);
     reinterpret_cast<Materiau*>(materiau)->shaders[s->classe] = s;
@@ -2628,6 +2841,7 @@ LtStatus NCKitDexel::LiMaterialSetShader(LtMaterial materiau, LtShader shader)
 }
 LtShader NCKitDexel::LiMaterialGetShader(LtMaterial materiau, int32_t classe)
 {
+    AttendsMiseAJour();
     if (!materiau) return nullptr;
     const auto& s = reinterpret_cast<Materiau*>(materiau)->shaders;
     const auto i = s.find(classe);
@@ -2635,6 +2849,7 @@ LtShader NCKitDexel::LiMaterialGetShader(LtMaterial materiau, int32_t classe)
 }
 LtStatus NCKitDexel::LiMaterialSetShaderByPrototype(LtMaterial materiau, int32_t classe, const char* prototype)
 {
+    AttendsMiseAJour();
     if (!materiau || !prototype) return LI_STATUS_ARGUMENT;
     Shader* s = Cree(m_shaders);
     s->classe = classe;
@@ -2645,6 +2860,7 @@ LtStatus NCKitDexel::LiMaterialSetShaderByPrototype(LtMaterial materiau, int32_t
 }
 LtShader NCKitDexel::LiShaderCreate(int32_t classe, const char* nom)
 {
+    AttendsMiseAJour();
     if (!nom) return nullptr;
     Shader* s = Cree(m_shaders);
     s->classe = classe;
@@ -2654,6 +2870,7 @@ LtShader NCKitDexel::LiShaderCreate(int32_t classe, const char* nom)
 LtStatus NCKitDexel::LiShaderDestroy(LtShader shader) { return shader ? LI_OK : LI_STATUS_ARGUMENT; }
 LtStatus NCKitDexel::LiShaderSetArg(LtShader shader, const char* argument, const LtDonnee& valeur)
 {
+    AttendsMiseAJour();
     if (!shader || !argument) return LI_STATUS_ARGUMENT;
     Shader* s = reinterpret_cast<Shader*>(shader);
     s->arguments[argument] = valeur;
@@ -2663,12 +2880,14 @@ LtStatus NCKitDexel::LiShaderSetArg(LtShader shader, const char* argument, const
 }
 LtStatus NCKitDexel::LiShaderSetColour(LtShader shader, const LtCouleur& couleur)
 {
+    AttendsMiseAJour();
     if (!shader) return LI_STATUS_ARGUMENT;
     reinterpret_cast<Shader*>(shader)->couleur = couleur;
     return LI_OK;
 }
 LtStatus NCKitDexel::LiShaderGetArg(LtShader shader, const char* argument, LtDonnee& valeur)
 {
+    AttendsMiseAJour();
     valeur = LtDonnee();
     if (!shader || !argument) return LI_STATUS_ARGUMENT;
     const Shader* s = reinterpret_cast<Shader*>(shader);
@@ -2683,6 +2902,7 @@ LtStatus NCKitDexel::LiShaderGetArg(LtShader shader, const char* argument, LtDon
 }
 LtShaderList NCKitDexel::LiShaderListCreate(int nombre, const LtShader* shaders)
 {
+    AttendsMiseAJour();
     if (nombre < 0 || (nombre > 0 && !shaders)) return nullptr;
     m_listesShaders.push_back(std::make_unique<std::vector<Shader*>>());
     for (int i = 0; i < nombre; ++i) m_listesShaders.back()->push_back(reinterpret_cast<Shader*>(shaders[i]));
@@ -2690,6 +2910,7 @@ LtShaderList NCKitDexel::LiShaderListCreate(int nombre, const LtShader* shaders)
 }
 LtStatus NCKitDexel::LiShaderReferenceDestroy(LtShaderList liste, int)
 {
+    AttendsMiseAJour();
     if (!liste) return LI_STATUS_ARGUMENT;
     if (reinterpret_cast<std::vector<Shader*>*>(liste) == m_lumieres) m_lumieres = nullptr;
     reinterpret_cast<std::vector<Shader*>*>(liste)->clear();
@@ -2697,24 +2918,28 @@ LtStatus NCKitDexel::LiShaderReferenceDestroy(LtShaderList liste, int)
 }
 LtStatus NCKitDexel::LiBackgroundSet(LtShader fond)
 {
+    AttendsMiseAJour();
     m_fond = reinterpret_cast<Shader*>(fond);
     return LI_OK;
 }
 LtShader NCKitDexel::LiBackgroundGet() { return reinterpret_cast<LtShader>(m_fond); }
 LtStatus NCKitDexel::LiLightListSet(LtShaderList liste)
 {
+    AttendsMiseAJour();
     m_lumieres = reinterpret_cast<std::vector<Shader*>*>(liste);
     return LI_OK;
 }
 LtShaderList NCKitDexel::LiLightListGet() { return reinterpret_cast<LtShaderList>(m_lumieres); }
 LtStatus NCKitDexel::LiLightCreateShadow(LtShader lumiere)
 {
+    AttendsMiseAJour();
     if (!lumiere) return LI_STATUS_ARGUMENT;
     reinterpret_cast<Shader*>(lumiere)->ombre = true;
     return LI_OK;
 }
 LtStatus NCKitDexel::LiLightDestroyShadow(LtShader lumiere)
 {
+    AttendsMiseAJour();
     if (!lumiere) return LI_STATUS_ARGUMENT;
     reinterpret_cast<Shader*>(lumiere)->ombre = false;
     return LI_OK;
@@ -2725,6 +2950,7 @@ LtStatus NCKitDexel::LiLightDestroyShadow(LtShader lumiere)
 LtView NCKitDexel::LiViewCreate() { return reinterpret_cast<LtView>(Cree(m_vues)); }
 LtStatus NCKitDexel::LiViewDestroy(LtView vue)
 {
+    AttendsMiseAJour();
     if (!vue) return LI_STATUS_ARGUMENT;
     if (m_vue == reinterpret_cast<Vue*>(vue)) m_vue = nullptr;
     return LI_OK;
@@ -2732,12 +2958,14 @@ LtStatus NCKitDexel::LiViewDestroy(LtView vue)
 LtView NCKitDexel::LiViewGet() { return reinterpret_cast<LtView>(m_vue); }
 LtStatus NCKitDexel::LiViewSet(LtView vue)
 {
+    AttendsMiseAJour();
     m_vue = reinterpret_cast<Vue*>(vue);
     return LI_OK;
 }
 LtStatus NCKitDexel::LiViewSetPinhole(LtView vue, const LtPoint& oeil, const LtPoint& centre, const LtPoint& haut, int,
                                       double angle)
 {
+    AttendsMiseAJour();
     Vue* v = vue ? reinterpret_cast<Vue*>(vue) : m_vue;
     if (!v) {
         v = Cree(m_vues);
@@ -2752,6 +2980,7 @@ LtStatus NCKitDexel::LiViewSetPinhole(LtView vue, const LtPoint& oeil, const LtP
 }
 LtStatus NCKitDexel::LiViewSetOpenGLMatrices(LtView vue, int, const float matrice[16])
 {
+    AttendsMiseAJour();
     Vue* v = vue ? reinterpret_cast<Vue*>(vue) : m_vue;
     if (!v || !matrice) return LI_STATUS_ARGUMENT;
     std::memcpy(v->matrices, matrice, sizeof v->matrices);
@@ -2760,6 +2989,7 @@ LtStatus NCKitDexel::LiViewSetOpenGLMatrices(LtView vue, int, const float matric
 }
 LtStatus NCKitDexel::LiViewSetResolution(LtView vue, int largeur, int hauteur, double)
 {
+    AttendsMiseAJour();
     Vue* v = vue ? reinterpret_cast<Vue*>(vue) : m_vue;
     if (!v) return LI_STATUS_ARGUMENT;
     v->largeur = largeur;
@@ -2769,6 +2999,7 @@ LtStatus NCKitDexel::LiViewSetResolution(LtView vue, int largeur, int hauteur, d
 LtStatus NCKitDexel::LiViewAutoClipping(LtView) { return LI_OK; }
 LtStatus NCKitDexel::LiBoundsGet(LtBornes& bornes)
 {
+    AttendsMiseAJour();
     bornes = LtBornes{};
     bool premier = true;
     if (!m_session) return LI_STATUS_ARGUMENT;
@@ -2785,6 +3016,7 @@ LtStatus NCKitDexel::LiBoundsGet(LtBornes& bornes)
 }
 LtDriver NCKitDexel::LiDriverFindFromName(const char* nom)
 {
+    AttendsMiseAJour();
     if (!nom) return nullptr;
     for (auto& p : m_pilotes)
         if (p->nom == nom) return reinterpret_cast<LtDriver>(p.get());
@@ -2794,11 +3026,13 @@ LtDriver NCKitDexel::LiDriverFindFromName(const char* nom)
 }
 LtStatus NCKitDexel::LiDriverSet(LtDriver pilote)
 {
+    AttendsMiseAJour();
     m_pilote = reinterpret_cast<Pilote*>(pilote);
     return LI_OK;
 }
 LtStatus NCKitDexel::LiDriverSetControl(LtDriver pilote, int32_t controle, const LtDonnee& valeur)
 {
+    AttendsMiseAJour();
     Pilote* p = pilote ? reinterpret_cast<Pilote*>(pilote) : m_pilote;
     if (!p) return LI_STATUS_ARGUMENT;
     p->controles[controle] = valeur;
@@ -2806,6 +3040,7 @@ LtStatus NCKitDexel::LiDriverSetControl(LtDriver pilote, int32_t controle, const
 }
 LtStatus NCKitDexel::LiDriverGetControl(LtDriver pilote, int32_t controle, LtDonnee& valeur)
 {
+    AttendsMiseAJour();
     Pilote* p = pilote ? reinterpret_cast<Pilote*>(pilote) : m_pilote;
     valeur = LtDonnee();
     if (!p) return LI_STATUS_ARGUMENT;
@@ -2815,6 +3050,7 @@ LtStatus NCKitDexel::LiDriverGetControl(LtDriver pilote, int32_t controle, LtDon
 }
 LtStatus NCKitDexel::LiDriverSetCallBack(LtDriver pilote, int32_t, LtRappel)
 {
+    AttendsMiseAJour();
     return pilote ? LI_OK : LI_STATUS_ARGUMENT;
 }
 LtStatus NCKitDexel::LiDriverRefresh(LtDriver) { return LI_OK; }
@@ -2822,11 +3058,13 @@ LtStatus NCKitDexel::LiOGLBindWindow(void*) { return LI_OK; }
 LtStatus NCKitDexel::LiOGLSelectWindow(void*) { return LI_OK; }
 LtStatus NCKitDexel::LiOGLSetMode(int mode)
 {
+    AttendsMiseAJour();
     m_modeOGL = mode;
     return LI_OK;
 }
 LtStatus NCKitDexel::LiOGLSetView(LtView vue)
 {
+    AttendsMiseAJour();
     if (vue) m_vue = reinterpret_cast<Vue*>(vue);
     return LI_OK;
 }
@@ -2922,6 +3160,7 @@ void NCKitDexel::Dessine(NCPrimitiveDexel* s)
 
 LtStatus NCKitDexel::LiExecute(int32_t renduId)
 {
+    AttendsMiseAJour();
     const bool opengl = (renduId >= 0x580002 && renduId <= 0x580006) || renduId == 0x590001 ||
                         renduId == LI_EXECUTE_REN_MU_RAYTRACE || renduId == LI_EXECUTE_REN_MU_POLYGONS;
     const bool pilote = (renduId >= 0x560001 && renduId <= 0x560006) || renduId == 0x580001;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engines/kit/dexel/NCDistanceDexel.h"
+#include "engines/kit/dexel/NCFilMiseAJour.h"
 #include "engines/kit/dexel/NCNoyauDexel.h"
 #include "engines/kit/dexel/NCPrimitiveDexel.h"
 #include "platform/kit/LiKit.h"
@@ -62,6 +63,29 @@ public:
     // Grids of a solid that already has some laid again over the session's region, at its
     // resolution, from the surface of the grids it had.
     void RegrilleRegion(NCPrimitiveDexel* p);
+
+    // A refresh of a solid's polygon lists run beside the next cut. PrepareMiseAJour notes now
+    // the blocks the refresh meshes and brings the solid's copy of its grids up to date with
+    // the tiles that changed; the refresh itself (LiViUpdatePolygons with every list kept, from
+    // the job given to Differe) then meshes them from that copy on the kit's refresh thread
+    // while the grids are cut again. Only a solid whose lists hold its surface, without
+    // comparison bands or painted planes, on a machine with more than one thread, while the
+    // budget leaves room for the copy and for the meshes the refresh may make, and while the
+    // copy follows its grids (not made anew at each refresh): false otherwise, nothing noted,
+    // for a refresh of its own.
+    bool PrepareMiseAJour(LtPrimitive solide);
+    // Runs the job on the refresh thread, once the one under way is done.
+    void Differe(std::function<void()> tache);
+    // Waits for the refresh under way. Every entry of the kit waits so, except those a cut
+    // calls (moves, tool poses, the cut number, the removed volume), which read and write what
+    // the refresh leaves alone: the grids and the bodies' poses.
+    void AttendsMiseAJour() const { m_fil.Attends(); }
+    // The calling thread is the refresh thread.
+    bool IsFilMiseAJour() const { return m_fil.IsFil(); }
+    // The worst a block's mesh and its polygon list may cost, in bytes: every owned edge of
+    // the block's 32 x 32 x 32 cubes a quad.
+    static constexpr double OCTETS_BLOC_MAX =
+        2.0 * 3.0 * 33 * 33 * 33 * double(OCTETS_TRIANGLE_LISTE + 3 * sizeof(int) + sizeof(uint32_t) + 8 + 4);
 
     // The kit.
     LtStatus LiSystemInitialise() override;
@@ -416,6 +440,10 @@ private:
     double m_toucheDistance = 0.0;
     uint32_t m_toucheCoupe = 0;
     double m_toucheNormale[3] = {0, 0, 1};
+    // The solids prepared for the refresh under way.
+    std::vector<NCPrimitiveDexel*> m_preparees;
+    // The refresh thread, ended first: its job reads the rest.
+    mutable NCFilMiseAJour m_fil;
 };
 
 // Makes the depth-grid kit the installed kit (at start-up).

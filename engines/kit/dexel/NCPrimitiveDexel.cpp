@@ -18,16 +18,17 @@ size_t NCPrimitiveDexel::Octets(const NCMaillageBloc& m)
            m.sommetsChanges.capacity();
 }
 
-bool NCPrimitiveDexel::MetAJourMaillages(size_t limite, size_t coutTriangle,
-                                         const std::function<void(const int*, size_t)>& prets)
+void NCPrimitiveDexel::BlocsAMailler(std::vector<int>& blocs, std::vector<NCSolideDexel::ZoneCubes>& zones)
 {
-    if (!dexel || !dexel->IsDimensionne()) return true;
+    blocs.clear();
+    zones.clear();
+    if (!dexel || !dexel->IsDimensionne()) return;
     std::vector<uint8_t>& modifies = dexel->BlocsModifies();
     const int nx = dexel->NombreBlocs(0), ny = dexel->NombreBlocs(1), nz = dexel->NombreBlocs(2);
     // The blocks to mesh again, in order; the marks are read eight at a time, as a refresh
     // finds few among many.
-    std::vector<int> blocs;
     const size_t nombre = std::min(modifies.size(), size_t(nx) * size_t(ny) * size_t(nz));
+    const std::vector<NCSolideDexel::ZoneCubes>& modifiees = dexel->ZonesModifiees();
     for (size_t huit = 0; huit < nombre; huit += 8) {
         uint64_t marques = 0;
         std::memcpy(&marques, modifies.data() + huit, std::min<size_t>(8, nombre - huit));
@@ -38,11 +39,32 @@ bool NCPrimitiveDexel::MetAJourMaillages(size_t limite, size_t coutTriangle,
             const int i = b % nx, j = (b / nx) % ny, k = b / (nx * ny);
             if (dexel->IsBlocAMailler(i, j, k)) {
                 blocs.push_back(b);
+                zones.push_back(modifiees[size_t(b)]);
             } else {
                 dexel->BlocMaille(b);
             }
         }
     }
+}
+
+bool NCPrimitiveDexel::MetAJourMaillages(size_t limite, size_t coutTriangle,
+                                         const std::function<void(const int*, size_t)>& prets)
+{
+    if (!dexel || !dexel->IsDimensionne()) return true;
+    std::vector<int> blocs;
+    std::vector<NCSolideDexel::ZoneCubes> zones;
+    BlocsAMailler(blocs, zones);
+    if (!MailleBlocs(*dexel, blocs, zones, limite, coutTriangle, prets, true)) return false;
+    dexel->MaillagesAJour();
+    return true;
+}
+
+bool NCPrimitiveDexel::MailleBlocs(const NCSolideDexel& grilles, const std::vector<int>& blocs,
+                                   const std::vector<NCSolideDexel::ZoneCubes>& zones, size_t limite,
+                                   size_t coutTriangle, const std::function<void(const int*, size_t)>& prets,
+                                   bool marque)
+{
+    const int nx = grilles.NombreBlocs(0), ny = grilles.NombreBlocs(1);
     // Blocks are meshed on several threads a batch at a time, each thread taking the next
     // block of the batch; the meshes are then taken in order, as one thread would. Each
     // block's meshing reads the grids and writes its own mesh alone. A refresh after one
@@ -78,7 +100,6 @@ bool NCPrimitiveDexel::MetAJourMaillages(size_t limite, size_t coutTriangle,
     std::unique_ptr<std::atomic<bool>[]> faits(new std::atomic<bool>[lots.size()]);
     std::vector<NCMaillageBloc*> garde(lots.size());
     std::vector<size_t> octetsAvant(lots.size()), trianglesAvant(lots.size());
-    const std::vector<NCSolideDexel::ZoneCubes>& zones = dexel->ZonesModifiees();
     for (size_t debut = 0; debut < blocs.size(); debut += lot) {
         const size_t n = std::min(lot, blocs.size() - debut);
         for (size_t q = 0; q < n; ++q) {
@@ -98,8 +119,8 @@ bool NCPrimitiveDexel::MetAJourMaillages(size_t limite, size_t coutTriangle,
             // Only the quads around the cubes that changed are made again.
             NCMaillageBloc& m = garde[q] ? *garde[q] : lots[q];
             if (!garde[q]) m.Vide();
-            etats[q] =
-                uint8_t(NCMaillageDexel::MetAJourBloc(*dexel, i, j, k, zones[size_t(b)], m, *brouillons[size_t(part)]));
+            etats[q] = uint8_t(
+                NCMaillageDexel::MetAJourBloc(grilles, i, j, k, zones[debut + q], m, *brouillons[size_t(part)]));
             faits[q].store(true, std::memory_order_release);
             return true;
         };
@@ -118,7 +139,7 @@ bool NCPrimitiveDexel::MetAJourMaillages(size_t limite, size_t coutTriangle,
                     depasse = true;
                     continue;
                 }
-                dexel->BlocMaille(b);
+                if (marque) dexel->BlocMaille(b);
                 // A cut near the block may leave its surface as it was: its list and bands stand.
                 if (etats[q] == NCMaillageDexel::INCHANGE) continue;
                 bandesDessin.blocs.erase(b);
@@ -164,7 +185,6 @@ bool NCPrimitiveDexel::MetAJourMaillages(size_t limite, size_t coutTriangle,
         }
         if (depasse) return false;
     }
-    dexel->MaillagesAJour();
     if (choisi && !choixEquipe.equipeForcee) {
         const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - debutMesure).count() /
                          double(blocs.size());

@@ -59,6 +59,18 @@ struct NCPrimitiveDexel {
     ChoixEquipe choixEquipe;
     std::map<int, void*> listes;
     bool toutAEnvoyer = true;
+    // A refresh run beside the next cut (NCKitDexel::PrepareMiseAJour): the grids as the
+    // blocks were noted, kept from one refresh to the next and brought up to date with the
+    // tiles that changed, and the blocks to mesh from them with their changed cubes.
+    std::unique_ptr<NCSolideDexel> ombre;
+    struct MiseAJourPreparee {
+        bool active = false;
+        std::vector<int> blocs;
+        std::vector<NCSolideDexel::ZoneCubes> zones;
+    };
+    MiseAJourPreparee preparee;
+    // The refreshes in a row whose copy had to be made whole although it had followed the grids.
+    int suivisRompus = 0;
     // The pieces of the last split.
     std::vector<NCPrimitiveDexel*> morceaux;
     // Faces painted in planes: point, normal, material.
@@ -106,6 +118,15 @@ struct NCPrimitiveDexel {
     // grids and the other blocks' meshes as they are).
     bool MetAJourMaillages(size_t limite = SIZE_MAX, size_t coutTriangle = 0,
                            const std::function<void(const int* blocs, size_t nombre)>& prets = {});
+    // The blocks marked changed whose mesh must be made again, in order, with their changed
+    // cubes; the marks of the others are cleared.
+    void BlocsAMailler(std::vector<int>& blocs, std::vector<NCSolideDexel::ZoneCubes>& zones);
+    // The meshes of those blocks brought up to date from the grids given (the solid's, or a copy
+    // of them as they were), with the limit and prets as above; marque clears each kept
+    // block's mark on the solid's grids as it is taken.
+    bool MailleBlocs(const NCSolideDexel& grilles, const std::vector<int>& blocs,
+                     const std::vector<NCSolideDexel::ZoneCubes>& zones, size_t limite, size_t coutTriangle,
+                     const std::function<void(const int* blocs, size_t nombre)>& prets, bool marque);
     // Fewer blocks to mesh than this take a thread for every two blocks when the others help
     // (choixEquipe); this many or more, at most four threads.
     static constexpr int BLOCS_PARALLELES = 48;
@@ -116,6 +137,7 @@ struct NCPrimitiveDexel {
     // Forgets every block's mesh.
     void OublieMaillages()
     {
+        ombre.reset();
         maillages.clear();
         octetsMaillages = trianglesMaillages = 0;
     }

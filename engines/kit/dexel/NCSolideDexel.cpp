@@ -1,6 +1,7 @@
 #include "engines/kit/dexel/NCSolideDexel.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -54,9 +55,49 @@ void VideCellule(ZBTuile* t, int cellule)
     t->tetes[cellule] = -1;
 }
 
+// Gives tile t the entries, heads, row summaries and depth range of tile s (a tile without
+// entries leaves t without arrays), in the arrays t has where they have room; the free stack
+// is left empty. False when the arrays cannot be had.
+bool CopieEntrees(const ZBTuile& s, ZBTuile& t)
+{
+    if (!s.tetes || s.nombre == 0) {
+        if (t.tetes) ZBLibereTuile(&t);
+        t.profondeurMin = ZB_VIDE_MIN;
+        t.profondeurMax = ZB_VIDE_MAX;
+        return true;
+    }
+    ZBCompteRendu compteRendu;
+    // The arrays are made by the first entry, then the entries copied as they are.
+    if (!t.tetes && ZBAlloueEntree(&t, compteRendu) < 0) return false;
+    if (t.capacite < s.nombre) {
+        ZBEntree* e = static_cast<ZBEntree*>(std::realloc(t.entrees, size_t(s.nombre) * sizeof(ZBEntree)));
+        if (!e) return false;
+        t.entrees = e;
+        t.capacite = s.nombre;
+    }
+    std::memcpy(t.entrees, s.entrees, size_t(s.nombre) * sizeof(ZBEntree));
+    t.nombre = s.nombre;
+    t.hautLibre = 0;
+    std::memcpy(t.tetes, s.tetes, size_t(s.w) * size_t(s.h) * sizeof(int16_t));
+    std::memcpy(t.lignes, s.lignes, size_t(s.h) * sizeof(ZBLigneTuile));
+    t.profondeurMin = s.profondeurMin;
+    t.profondeurMax = s.profondeurMax;
+    return true;
+}
+
 } // namespace
 
-NCSolideDexel::NCSolideDexel(ZBEtatNoyau& noyau) : m_noyau(&noyau)
+namespace {
+// The solids made so far, which numbers each one.
+std::atomic<uint64_t> SeriesSolides{0};
+
+bool ReseauxEgaux(const NCReseauDexel& a, const NCReseauDexel& b)
+{
+    return a.cellule == b.cellule && std::equal(a.origine, a.origine + 3, b.origine) && std::equal(a.n, a.n + 3, b.n);
+}
+} // namespace
+
+NCSolideDexel::NCSolideDexel(ZBEtatNoyau& noyau) : m_noyau(&noyau), m_serie(++SeriesSolides)
 {
     for (ZBGrilleTuiles& g : m_grilles) ZBInitGrille(noyau, &g);
 }
@@ -65,6 +106,8 @@ NCSolideDexel::~NCSolideDexel() { Libere(); }
 
 void NCSolideDexel::Libere()
 {
+    ++m_effacements;
+    m_serieSuivie = 0;
     for (ZBGrilleTuiles& g : m_grilles)
         if (g.tuiles) ZBReinitTuiles(*m_noyau, &g);
     m_reseau = NCReseauDexel{};
@@ -352,6 +395,7 @@ bool NCSolideDexel::IsBlocAMailler(int bi, int bj, int bk) const
 
 void NCSolideDexel::MaillagesAJour()
 {
+    ++m_effacements;
     m_bToutModifie = false;
     // The memory count takes in the marked tiles before their marks go.
     size_t n = 0;
@@ -366,6 +410,46 @@ void NCSolideDexel::MaillagesAJour()
         }
         n += nombre;
     }
+}
+
+bool NCSolideDexel::MaillagesAJour(NCSolideDexel& copie, bool& entiere)
+{
+    entiere = copie.m_serieSuivie != m_serie || copie.m_effacementsSuivis != m_effacements || m_bToutModifie ||
+              !copie.IsDimensionne() || !ReseauxEgaux(copie.m_reseau, m_reseau);
+    if (entiere && (!IsDimensionne() || !copie.Dimensionne(m_reseau))) {
+        copie.Libere();
+        return false;
+    }
+    // One walk over the tiles: each marked tile copied, counted again and its mark cleared.
+    bool echec = false;
+    size_t n = 0;
+    for (int a = 0; a < 3; ++a) {
+        ZBGrilleTuiles& g = m_grilles[a];
+        if (!g.tuiles) continue;
+        ZBTuile* const tuiles = copie.m_grilles[a].tuiles;
+        const size_t nombre = size_t(g.tuilesX) * size_t(g.tuilesY);
+        for (size_t i = 0; i < nombre; ++i) {
+            ZBTuile& t = g.tuiles[i];
+            const bool marquee = (t.modifie & ZB_MODIFIE_AFFICHAGE) != 0;
+            if (!marquee && !entiere) continue;
+            if (!echec && !CopieEntrees(t, tuiles[i])) echec = true;
+            if (!marquee) continue;
+            if (m_bOctetsConnus) RecompteTuile(t, m_octetsTuiles[n + i]);
+            t.modifie &= uint8_t(~ZB_MODIFIE_AFFICHAGE);
+        }
+        n += nombre;
+    }
+    if (echec) {
+        // Marks are gone that the copy did not take in: every block is meshed again.
+        copie.Libere();
+        NoteToutModifie();
+        return false;
+    }
+    ++m_effacements;
+    m_bToutModifie = false;
+    copie.m_serieSuivie = m_serie;
+    copie.m_effacementsSuivis = m_effacements;
+    return true;
 }
 
 void NCSolideDexel::RecompteTuile(const ZBTuile& t, uint32_t& compte) const
@@ -457,21 +541,7 @@ std::unique_ptr<NCSolideDexel> NCSolideDexel::Copie() const
         for (int i = 0; i < g.tuilesX * g.tuilesY; ++i) {
             const ZBTuile& s = g.tuiles[i];
             ZBTuile& t = d.tuiles[i];
-            if (!s.tetes || s.nombre == 0) continue;
-            // The arrays are made by the first entry, then the entries copied as they are.
-            if (ZBAlloueEntree(&t, compteRendu) < 0) continue;
-            if (t.capacite < s.nombre) {
-                ZBEntree* e = static_cast<ZBEntree*>(std::realloc(t.entrees, size_t(s.nombre) * sizeof(ZBEntree)));
-                if (!e) continue;
-                t.entrees = e;
-                t.capacite = s.nombre;
-            }
-            std::memcpy(t.entrees, s.entrees, size_t(s.nombre) * sizeof(ZBEntree));
-            t.nombre = s.nombre;
-            std::memcpy(t.tetes, s.tetes, size_t(s.w) * size_t(s.h) * sizeof(int16_t));
-            std::memcpy(t.lignes, s.lignes, size_t(s.h) * sizeof(ZBLigneTuile));
-            t.profondeurMin = s.profondeurMin;
-            t.profondeurMax = s.profondeurMax;
+            if (!s.tetes || s.nombre == 0 || !CopieEntrees(s, t)) continue;
             // Released slots of the source go back to the copy's free stack.
             for (int e = 0; e < s.nombre; ++e)
                 if (s.entrees[e].identifiant == ZB_ENTREE_LIBEREE) {

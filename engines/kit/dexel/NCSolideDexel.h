@@ -115,6 +115,12 @@ public:
     bool IsBlocAMailler(int bi, int bj, int bk) const;
     // The meshes follow the grids: the tiles' display marks are cleared.
     void MaillagesAJour();
+    // The same, and the copy made the grids as they are, for reading alone (its tiles keep no
+    // free slots): only the marked tiles are copied, every tile when the copy last followed
+    // another solid, or this one's marks were cleared since by another call, or everything
+    // changed (entiere then). False when the copy's tiles cannot be had: the copy is left
+    // empty and, if a mark was cleared already, every block marked to be meshed again.
+    bool MaillagesAJour(NCSolideDexel& copie, bool& entiere);
     // The box of the material, in model units; false for an empty solid.
     bool Boite(double min[3], double max[3]) const;
     bool IsVide() const;
@@ -137,6 +143,8 @@ public:
     // Bytes held by the tiles. Every change of a tile's arrays marks it for the display, so only
     // the marked tiles are counted again; the marks are cleared once the count has taken them in.
     size_t Memoire() const;
+    // The bytes as Memoire last counted them.
+    size_t MemoireComptee() const { return m_octets; }
 
     // The grid cell of a lattice ray, or -1 outside the grid.
     int CelluleRayon(int axe, int iu, int iv, const ZBTuile*& tuile) const
@@ -167,6 +175,12 @@ private:
     void RecompteTuile(const ZBTuile& t, uint32_t& compte) const;
 
     ZBEtatNoyau* m_noyau;
+    // Which solid this is, and how many times its tiles' display marks were cleared: what a
+    // copy that follows it checks that it saw every change.
+    const uint64_t m_serie;
+    uint64_t m_effacements = 0;
+    // The solid and the count of its clearings this one last followed.
+    uint64_t m_serieSuivie = 0, m_effacementsSuivis = 0;
     NCReseauDexel m_reseau;
     ZBGrilleTuiles m_grilles[3];
     std::vector<double> m_volumesTuiles;
