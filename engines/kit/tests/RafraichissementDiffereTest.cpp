@@ -12,62 +12,22 @@
 #include "engines/kit/MWFuncsLib.h"
 #include "engines/kit/NCObjetLw.h"
 #include "engines/kit/dexel/NCKitDexel.h"
+#include "engines/kit/tests/PiecesVuesEssai.h"
 #include "geometry/mesh/NCCollisionFixe.h"
 #include "geometry/polyhedra/CalculParallele.h"
 
 namespace {
 
-// A piece as its readers see it, whatever the order of its faces and points: each face's
-// corners from the lowest, normal, colour and cut number, sorted; its points sorted; its box.
-using Face = std::array<float, 14>;
-struct PieceVue {
-    std::vector<Face> faces;
-    std::vector<std::array<float, 3>> points;
-    std::array<float, 6> boite;
-    bool operator<(const PieceVue& o) const
-    {
-        return std::tie(faces, points, boite) < std::tie(o.faces, o.points, o.boite);
-    }
-    bool operator==(const PieceVue&) const = default;
-};
-
 // The pieces that hold faces, and the object's box.
 struct ObjetVu {
-    std::vector<PieceVue> pieces;
+    std::vector<essai::PieceVue> pieces;
     std::array<float, 6> boite;
     bool operator==(const ObjetVu&) const = default;
 };
 
 ObjetVu Vue(NCObjetLw& objet)
 {
-    ObjetVu vu;
-    NCListeTabFixe<NCCollisionFixe>* pieces = objet.GetListeCollisionFixe();
-    for (UINT i = 0; pieces && i < pieces->GetNombre(); ++i) {
-        const NCCollisionFixe& p = *pieces->Element(i);
-        if (p.m_nNbFaces == 0) continue;
-        PieceVue v;
-        for (const NCFacettePiece& f : p.Facettes()) {
-            std::array<std::array<float, 3>, 3> c;
-            for (int k = 0; k < 3; ++k) c[size_t(k)] = {f.Point(k).x, f.Point(k).y, f.Point(k).z};
-            std::rotate(c.begin(), std::min_element(c.begin(), c.end()), c.end());
-            const NCVecteur3D& n = p.m_pNormales[p.m_pIndicesNormales[f.Premier()]];
-            Face face;
-            for (int k = 0; k < 9; ++k) face[size_t(k)] = c[size_t(k / 3)][size_t(k % 3)];
-            face[9] = n.x;
-            face[10] = n.y;
-            face[11] = n.z;
-            face[12] = float(p.m_pCouleursFacettes[f.Numero()]);
-            face[13] = float(p.m_pValeursFacettes[f.Numero()]);
-            v.faces.push_back(face);
-        }
-        for (int s = 0; s < p.m_nNbPoints; ++s)
-            v.points.push_back({p.m_pPoints[s].x, p.m_pPoints[s].y, p.m_pPoints[s].z});
-        std::sort(v.faces.begin(), v.faces.end());
-        std::sort(v.points.begin(), v.points.end());
-        v.boite = {p.m_min.x, p.m_min.y, p.m_min.z, p.m_max.x, p.m_max.y, p.m_max.z};
-        vu.pieces.push_back(std::move(v));
-    }
-    std::sort(vu.pieces.begin(), vu.pieces.end());
+    ObjetVu vu{essai::Vues(objet), {}};
     const NCBoite3D b = objet.GetBoite(false);
     vu.boite = {b.m_Min.x, b.m_Min.y, b.m_Min.z, b.m_Max.x, b.m_Max.y, b.m_Max.z};
     return vu;
