@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cmath>
 #include <cstring>
@@ -1638,6 +1639,20 @@ bool NCKitDexel::PrepareMiseAJour(LtPrimitive solide)
     return true;
 }
 
+void NCKitDexel::AttendsMiseAJour() const
+{
+    if (!m_fil.IsEnCours() || m_fil.IsFil()) return;
+    // The waiting thread meshes blocks of the refresh while it has some to take, then waits
+    // for the rest (the sending, the last blocks).
+    const auto fin = std::chrono::steady_clock::now() + NCFilMiseAJour::ATTENTE_ACTIVE;
+    for (unsigned i = 1; m_fil.IsEnCours(); ++i) {
+        if (m_aide.Aide()) continue;
+        _mm_pause();
+        if (i % 64 == 0 && std::chrono::steady_clock::now() >= fin) break;
+    }
+    m_fil.Attends();
+}
+
 void NCKitDexel::Differe(std::function<void()> tache)
 {
     AttendsMiseAJour();
@@ -1663,7 +1678,8 @@ LtStatus NCKitDexel::LiViUpdatePolygons(LtPrimitive solide, int tout)
                 envoyes = Envoie(q, b[i], m == q->maillages.end() ? vide : m->second, true) && envoyes;
             }
         };
-        q->MailleBlocs(*q->ombre, preparee.blocs, preparee.zones, SIZE_MAX, OCTETS_TRIANGLE_LISTE, prets, false);
+        q->MailleBlocs(*q->ombre, preparee.blocs, preparee.zones, SIZE_MAX, OCTETS_TRIANGLE_LISTE, prets, false,
+                       &m_aide);
         q->blocsAEnvoyer.clear();
         q->toutAEnvoyer = !envoyes;
         return LI_OK;

@@ -78,8 +78,9 @@ public:
     void Differe(std::function<void()> tache);
     // Waits for the refresh under way. Every entry of the kit waits so, except those a cut
     // calls (moves, tool poses, the cut number, the removed volume), which read and write what
-    // the refresh leaves alone: the grids and the bodies' poses.
-    void AttendsMiseAJour() const { m_fil.Attends(); }
+    // the refresh leaves alone: the grids and the bodies' poses. The waiting thread meshes
+    // blocks of the refresh with it while there are some left to take.
+    void AttendsMiseAJour() const;
     // The calling thread is the refresh thread.
     bool IsFilMiseAJour() const { return m_fil.IsFil(); }
     // The worst a block's mesh and its polygon list may cost, in bytes: every owned edge of
@@ -442,6 +443,8 @@ private:
     double m_toucheNormale[3] = {0, 0, 1};
     // The solids prepared for the refresh under way.
     std::vector<NCPrimitiveDexel*> m_preparees;
+    // What a thread waiting for the refresh takes of its meshing.
+    mutable NCAideMaillage m_aide;
     // The refresh thread, ended first: its job reads the rest.
     mutable NCFilMiseAJour m_fil;
 };

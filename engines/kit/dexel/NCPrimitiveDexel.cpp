@@ -59,10 +59,26 @@ bool NCPrimitiveDexel::MetAJourMaillages(size_t limite, size_t coutTriangle,
     return true;
 }
 
+bool NCAideMaillage::Aide()
+{
+    int libre = 0;
+    if (!occupe.compare_exchange_strong(libre, 1)) return false;
+    const std::function<bool()>* f = tache.load();
+    const bool fait = f && (*f)();
+    occupe.store(0);
+    return fait;
+}
+
+void NCAideMaillage::Retire()
+{
+    tache.store(nullptr);
+    while (occupe.load() != 0) std::this_thread::yield();
+}
+
 bool NCPrimitiveDexel::MailleBlocs(const NCSolideDexel& grilles, const std::vector<int>& blocs,
                                    const std::vector<NCSolideDexel::ZoneCubes>& zones, size_t limite,
                                    size_t coutTriangle, const std::function<void(const int*, size_t)>& prets,
-                                   bool marque)
+                                   bool marque, NCAideMaillage* attente)
 {
     const int nx = grilles.NombreBlocs(0), ny = grilles.NombreBlocs(1);
     // Blocks are meshed on several threads a batch at a time, each thread taking the next
@@ -91,7 +107,10 @@ bool NCPrimitiveDexel::MailleBlocs(const NCSolideDexel& grilles, const std::vect
     const auto debutMesure = std::chrono::steady_clock::now();
     // A first display of many blocks keeps this thread for prets, the others meshing.
     const int parts = prets && fils > 1 && blocs.size() >= size_t(BLOCS_PARALLELES) ? fils + 1 : fils;
-    while (int(brouillons.size()) < parts) brouillons.push_back(std::make_unique<NCBrouillonMaillage>());
+    // A thread that helps has the buffers after the parts'.
+    const int partAide = parts;
+    while (int(brouillons.size()) < parts + (attente ? 1 : 0))
+        brouillons.push_back(std::make_unique<NCBrouillonMaillage>());
     const size_t lot = size_t(16 * fils);
     // A block's mesh is brought up to date in place; a block without one gets it in a mesh
     // of the batch, taken in while the meshes cost no more than the limit.
@@ -124,6 +143,9 @@ bool NCPrimitiveDexel::MailleBlocs(const NCSolideDexel& grilles, const std::vect
             faits[q].store(true, std::memory_order_release);
             return true;
         };
+        // A thread that waits for this refresh meshes blocks of the batch too.
+        const std::function<bool()> tacheAide = [&] { return mailleUn(partAide); };
+        if (attente) attente->tache.store(&tacheAide);
         // The calling thread takes the meshes in order as they are done, and gives each block
         // whose mesh changed to prets at once; it meshes the next block itself while the one
         // it waits for is not done, and the other threads mesh the rest of the batch. The map
@@ -183,6 +205,7 @@ bool NCPrimitiveDexel::MailleBlocs(const NCSolideDexel& grilles, const std::vect
         } else {
             prend();
         }
+        if (attente) attente->Retire();
         if (depasse) return false;
     }
     if (choisi && !choixEquipe.equipeForcee) {

@@ -3,6 +3,7 @@
 // grids with a mesh of each block kept for display, sections and picking), a moving body
 // (tool, rapid copy, holder, turning insert, polygon tool), or a section (contours).
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -15,6 +16,19 @@
 #include "engines/kit/dexel/NCSolideDexel.h"
 #include "engines/zbuffer/sweep/ZBEquipeCoupe.h"
 #include "platform/kit/LiTypes.h"
+
+// Lets a thread that waits for a refresh mesh the refresh's blocks beside the thread that runs
+// it: the meshing publishes, a batch at a time, a task that meshes the next block not taken
+// (false when none is left). One helper at a time; the meshing waits for it before it leaves
+// the batch.
+struct NCAideMaillage {
+    std::atomic<const std::function<bool()>*> tache{nullptr};
+    std::atomic<int> occupe{0};
+    // Meshes the next block of the batch under way, if any: whether it meshed one.
+    bool Aide();
+    // The batch is over: no helper takes its task from now on.
+    void Retire();
+};
 
 struct NCPrimitiveDexel {
     enum Sorte { SOLIDE, CORPS, TRANCHE };
@@ -123,10 +137,12 @@ struct NCPrimitiveDexel {
     void BlocsAMailler(std::vector<int>& blocs, std::vector<NCSolideDexel::ZoneCubes>& zones);
     // The meshes of those blocks brought up to date from the grids given (the solid's, or a copy
     // of them as they were), with the limit and prets as above; marque clears each kept
-    // block's mark on the solid's grids as it is taken.
+    // block's mark on the solid's grids as it is taken. With attente, a waiting thread may mesh
+    // blocks too.
     bool MailleBlocs(const NCSolideDexel& grilles, const std::vector<int>& blocs,
                      const std::vector<NCSolideDexel::ZoneCubes>& zones, size_t limite, size_t coutTriangle,
-                     const std::function<void(const int* blocs, size_t nombre)>& prets, bool marque);
+                     const std::function<void(const int* blocs, size_t nombre)>& prets, bool marque,
+                     NCAideMaillage* attente = nullptr);
     // Fewer blocks to mesh than this take a thread for every two blocks when the others help
     // (choixEquipe); this many or more, at most four threads.
     static constexpr int BLOCS_PARALLELES = 48;

@@ -17,6 +17,7 @@
 
 namespace {
 
+using essai::Vue;
 using essai::Vues;
 using PieceVue = essai::PieceVue;
 
