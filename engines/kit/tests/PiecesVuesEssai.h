@@ -1,6 +1,6 @@
 #pragma once
-// Test helper: the pieces of a kit body's object as their readers see them, to compare two
-// fillings whatever the order of their faces and points.
+// Test helpers: the pieces of a kit body's object as their readers see them, to compare two
+// fillings whatever the order of their faces and points; a plain material of the kit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 
 #include "core/containers/NCListeTabFixe.h"
 #include "engines/kit/NCObjetLw.h"
+#include "engines/kit/dexel/NCKitDexel.h"
 #include "geometry/mesh/NCCollisionFixe.h"
 
 namespace essai {
@@ -69,6 +70,16 @@ inline std::vector<PieceVue> Vues(NCObjetLw& objet)
         if (pieces->Element(i)->m_nNbFaces > 0) vues.push_back(Vue(*pieces->Element(i)));
     std::sort(vues.begin(), vues.end());
     return vues;
+}
+
+// A material of the colour.
+inline LtMaterial Materiau(NCKitDexel& kit, float r, float g, float b)
+{
+    LtMaterial m = kit.LiMaterialCreate();
+    LtShader s = kit.LiShaderCreate(LI_SHADER_CLASS_COLOUR, "plain");
+    kit.LiShaderSetArg(s, "colour", LtDonnee::Couleur(r, g, b));
+    kit.LiMaterialSetShader(m, s);
+    return m;
 }
 
 } // namespace essai

@@ -18,6 +18,8 @@
 
 namespace {
 
+using essai::Materiau;
+
 // The pieces that hold faces, and the object's box.
 struct ObjetVu {
     std::vector<essai::PieceVue> pieces;
@@ -55,15 +57,6 @@ std::vector<Mouvement> Mouvements(int nombre)
                                        : LtPoint{q.x - tire(0.2, 1.0), q.y, q.z};
         m.push_back({(i / 6) % 2, p, q});
     }
-    return m;
-}
-
-LtMaterial Materiau(NCKitDexel& kit, float r, float g, float b)
-{
-    LtMaterial m = kit.LiMaterialCreate();
-    LtShader s = kit.LiShaderCreate(LI_SHADER_CLASS_COLOUR, "plain");
-    kit.LiShaderSetArg(s, "colour", LtDonnee::Couleur(r, g, b));
-    kit.LiMaterialSetShader(m, s);
     return m;
 }
 

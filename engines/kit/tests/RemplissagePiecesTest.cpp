@@ -17,6 +17,7 @@
 
 namespace {
 
+using essai::Materiau;
 using essai::Vue;
 using essai::Vues;
 using PieceVue = essai::PieceVue;
@@ -82,15 +83,6 @@ std::pair<std::array<float, 6>, std::array<float, 6>> BoitesApresRafraichissemen
     const NCBoite3D b = objet.GetBoite(false);
     return {{a.m_Min.x, a.m_Min.y, a.m_Min.z, a.m_Max.x, a.m_Max.y, a.m_Max.z},
             {b.m_Min.x, b.m_Min.y, b.m_Min.z, b.m_Max.x, b.m_Max.y, b.m_Max.z}};
-}
-
-LtMaterial Materiau(NCKitDexel& kit, float r, float g, float b)
-{
-    LtMaterial m = kit.LiMaterialCreate();
-    LtShader s = kit.LiShaderCreate(LI_SHADER_CLASS_COLOUR, "plain");
-    kit.LiShaderSetArg(s, "colour", LtDonnee::Couleur(r, g, b));
-    kit.LiMaterialSetShader(m, s);
-    return m;
 }
 
 // A box stock at 0.2 mm cells in its own material, in a session of its own, whose polygon
