@@ -81,8 +81,6 @@ public:
     // the refresh leaves alone: the grids and the bodies' poses. The waiting thread meshes
     // blocks of the refresh with it while there are some left to take.
     void AttendsMiseAJour() const;
-    // The calling thread is the refresh thread.
-    bool IsFilMiseAJour() const { return m_fil.IsFil(); }
     // The worst a block's mesh and its polygon list may cost, in bytes: every owned edge of
     // the block's 32 x 32 x 32 cubes a quad.
     static constexpr double OCTETS_BLOC_MAX =
