@@ -40,10 +40,7 @@ void NCFilMiseAJour::Lance(std::function<void()> tache)
     m_fin.wait(verrou, [this] { return !m_enCours.load(std::memory_order_relaxed); });
     m_tache = std::move(tache);
     m_enCours.store(true, std::memory_order_release);
-    if (!m_fil.joinable()) {
-        m_fil = std::thread([this] { Boucle(); });
-        m_id.store(m_fil.get_id(), std::memory_order_release);
-    }
+    if (!m_fil.joinable()) m_fil = std::thread([this] { Boucle(); });
     verrou.unlock();
     m_reveil.notify_one();
 }
@@ -60,6 +57,10 @@ void NCFilMiseAJour::Attends()
 
 void NCFilMiseAJour::Boucle()
 {
+    // Noted by the thread itself before it takes its first job, so that the job's own waits
+    // know it (noted by the caller, after the thread started, the job could begin first and
+    // wait for itself).
+    m_id.store(std::this_thread::get_id(), std::memory_order_release);
     std::unique_lock<std::mutex> verrou(m_mutex);
     for (;;) {
         m_reveil.wait(verrou, [this] { return m_arret || m_tache; });
