@@ -342,7 +342,16 @@ void MachineEntiteModeleDlg::OnQuitteFichier()
 {
     if (!m_pElement || m_bChargement) return;
     UpdateData(TRUE);
-    if (m_fichier.IsEmpty() || m_fichier == m_pElement->GetNomFichier()) return;
+    CString nom = m_fichier;
+    nom.TrimLeft();
+    nom.TrimRight();
+    if (nom.IsEmpty()) {
+        // The element keeps its file: the field shows it again, as the machine will save it.
+        m_fichier = m_pElement->GetNomFichier();
+        UpdateData(FALSE);
+        return;
+    }
+    if (m_fichier == m_pElement->GetNomFichier()) return;
     m_pElement->SetNomFichier(m_fichier);
     m_bSansRepere = 0;
     UpdateData(FALSE);

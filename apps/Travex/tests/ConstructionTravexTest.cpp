@@ -327,9 +327,14 @@ TEST_F(ConstructionTravex, TheModelPageLoadsLocalAndOtherFilesAndSaysAMissingFil
     EXPECT_EQ(element->GetNomFichier(), absent);
     EXPECT_EQ(LignesListe(page, M::IDC_COUCHES), 0);
     EXPECT_EQ(LignesListe(page, M::IDC_REPERES), 0);
-    // An empty name leaves the element's file as it was.
-    Saisit(page, M::IDC_FICHIER, "");
-    EXPECT_EQ(element->GetNomFichier(), absent);
+    // An empty or blank name leaves the element's file as it was, and the field shows that file
+    // again, the one the machine saves.
+    for (const char* vide : {"", "   "}) {
+        SCOPED_TRACE(std::string("'") + vide + "'");
+        Saisit(page, M::IDC_FICHIER, vide);
+        EXPECT_EQ(element->GetNomFichier(), absent);
+        EXPECT_EQ(TexteControle(page, M::IDC_FICHIER), absent);
+    }
 
     // The tolerance: clamped to its bounds; what is no figure refused, the value kept.
     ASSERT_TRUE(page.GetDlgItem(M::IDC_TOLERANCE)->IsWindowEnabled());
@@ -381,4 +386,66 @@ TEST_F(ConstructionTravex, TheModelPageLoadsLocalAndOtherFilesAndSaysAMissingFil
     ASSERT_EQ(relue.GetEntiteRegistre(0)->GetNbElements(), avant + 1);
     EXPECT_NE(relue.GetEntiteRegistre(0)->GetElement(avant)->GetNomFichier().Find("bloc.stl"), -1)
         << "the element still refers to its file";
+}
+
+// The field a label of a page stands for: the nearest field on the label's row to its right,
+// else the nearest one under it; 0 for none. A label that overlaps a field has none.
+static int ChampDuLibelle(CWnd& page, int libelle, std::initializer_list<int> champs)
+{
+    QWidget* fond = page.GetWidget();
+    const auto cadre = [fond](CWnd* w) {
+        QWidget* q = w->GetWidget();
+        return QRect(q->mapTo(fond, QPoint(0, 0)), q->size());
+    };
+    const QRect l = cadre(page.GetDlgItem(libelle));
+    int meilleur = 0;
+    int distance = 1 << 30;
+    bool aDroite = false;
+    for (int id : champs) {
+        const QRect c = cadre(page.GetDlgItem(id));
+        if (c.intersects(l)) return 0;
+        const bool ligne = c.top() <= l.center().y() && l.center().y() <= c.bottom() && c.left() >= l.right();
+        const bool dessous = c.left() <= l.center().x() && l.center().x() <= c.right() && c.top() >= l.bottom();
+        if (!ligne && (aDroite || !dessous)) continue;
+        const int d = ligne ? c.left() - l.right() : c.top() - l.bottom();
+        if ((ligne && !aDroite) || d < distance) {
+            meilleur = id;
+            distance = d;
+            aDroite = ligne;
+        }
+    }
+    return meilleur;
+}
+
+// Each label of the CAD-model page stands beside the field it names: the faceting tolerance,
+// then the scale's unit conversion; the frame and layer lists carry none of them.
+TEST_F(ConstructionTravex, TheModelPagesLabelsStandBesideTheirOwnFields)
+{
+    ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse3/control.kin")}));
+    using M = MachineEntiteModeleDlg;
+    MachineEntiteSerieDlg* d = OuvreElements(0, 0);
+    ASSERT_NE(d, nullptr);
+    CliqueControle(d->GetPageElements(), MachineEntiteGraphicDlg::IDC_NOUVEAU);
+    MachineEntiteGraphicDefinitionDlg& definition = d->GetPageDefinition();
+    CliqueControle(definition, MachineEntiteGraphicDefinitionDlg::IDC_MODELE);
+    M& page = definition.GetPageModele();
+    ASSERT_TRUE(page.IsWindowVisible());
+    Attend(20);
+    const std::initializer_list<int> champs = {M::IDC_FICHIERS,  M::IDC_FICHIER, M::IDC_PARCOURIR,
+                                               M::IDC_TOLERANCE, M::IDC_UNITE,   M::IDC_APPLIQUER,
+                                               M::IDC_REPERES,   M::IDC_COUCHES, M::IDC_SANS_REPERE};
+    struct Cas {
+        int libelle;
+        const char* texte;
+        int champ;
+    };
+    const Cas cas[] = {
+        {1151, "Faceting", M::IDC_TOLERANCE}, {1144, "Scale", M::IDC_UNITE}, {1150, "Unit", M::IDC_UNITE}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.texte);
+        EXPECT_EQ(TexteControle(page, c.libelle), c.texte);
+        EXPECT_EQ(ChampDuLibelle(page, c.libelle, champs), c.champ);
+    }
+    ASSERT_NO_FATAL_FAILURE(CaptureDialogue(*d, "travex-modele-libelles"));
+    CliqueControle(*d, IDCANCEL);
 }
