@@ -40,8 +40,9 @@ public:
     // stock box written. Each writer answers false when its file could not be written.
     bool AddStockForPart(const SC_Simulation& simulation, const SC_PartElement& element, int index,
                          const CString& dossier, const CString& dossierModeles, CString& job);
-    // The component's model saved as STL by the host.
-    void ExportModel(const CString& cheminComposant, const CString& cheminStl);
+    // The component's model saved as an STL file by the host; false when the component does not
+    // open or the file cannot be written.
+    bool ExportModel(const CString& cheminComposant, const CString& cheminStl);
     void SetStlOptions();
 
     // ---- tool library ----

@@ -102,8 +102,8 @@ bool CTransfert::WriteJob(const SC_Simulation& simulation, const CString& dossie
     texte += RemplaceMarque(LitModele(modeles + "\\2_MachineTools.txt"), "<<MACHINETOOLS>>", simulation.m_sRMachine);
     texte += RemplaceMarque(LitModele(modeles + "\\3_Library.txt"), "<<LIBRARY>>", job);
     // The files the job names that an earlier export may have left: one that cannot be written
-    // (tool library, fixture, stock, part, stock box, program copy or the job itself) makes the
-    // job fail, so that the simulator is never started on the earlier ones.
+    // (tool library, fixture, stock, part, stock box, model, program copy or the job itself)
+    // makes the job fail, so that the simulator is never started on the earlier ones.
     bool ecrit = simulation.m_sPathName.IsEmpty() || ExportToolLibrary(simulation, dossier, job);
 
     const char p0 = simulation.Preference(0), p1 = simulation.Preference(1);
@@ -118,7 +118,7 @@ bool CTransfert::WriteJob(const SC_Simulation& simulation, const CString& dossie
             FormateModele(section, {cle}, partie);
             texte += partie;
             if (p1 == '2') ecrit = ExportFixture(e, int(i), nom, dossier, unite) && ecrit;
-            if (p0 == '2') ExportModel(e.GetPath(), modele(e));
+            if (p0 == '2') ecrit = ExportModel(e.GetPath(), modele(e)) && ecrit;
         }
     }
     if (!simulation.m_stock.empty()) {
@@ -131,7 +131,7 @@ bool CTransfert::WriteJob(const SC_Simulation& simulation, const CString& dossie
             FormateModele(section, {cle}, partie);
             texte += partie;
             if (p1 == '2') ecrit = ExportStock(e, int(i), nom, dossier, unite) && ecrit;
-            if (p0 == '2') ExportModel(e.GetPath(), modele(e));
+            if (p0 == '2') ecrit = ExportModel(e.GetPath(), modele(e)) && ecrit;
         }
     }
     CString pieces;
@@ -146,7 +146,7 @@ bool CTransfert::WriteJob(const SC_Simulation& simulation, const CString& dossie
             pieces += partie;
             if (p1 == '2') ecrit = ExportPart(e, int(i), nom, dossier, unite) && ecrit;
             ecrit = AddStockForPart(simulation, e, int(i), dossier, modeles, texte) && ecrit;
-            if (p0 == '2') ExportModel(e.GetPath(), modele(e));
+            if (p0 == '2') ecrit = ExportModel(e.GetPath(), modele(e)) && ecrit;
         }
     }
 

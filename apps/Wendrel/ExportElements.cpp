@@ -136,19 +136,21 @@ bool CTransfert::AddStockForPart(const SC_Simulation& simulation, const SC_PartE
     return ExportStockBox(e, index, nom, dossier);
 }
 
-void CTransfert::ExportModel(const CString& cheminComposant, const CString& cheminStl)
+bool CTransfert::ExportModel(const CString& cheminComposant, const CString& cheminStl)
 {
-    if (!m_hote) return;
+    if (!m_hote) return false;
     Statut(cheminStl);
     HoteDocument* actif = m_hote->GetDocumentActif();
     const CString titre = actif ? actif->GetTitre() : CString();
     long erreurs = 0;
     HoteDocument* piece = m_hote->OuvreDocument(cheminComposant, 1, 0, "", &erreurs);
+    bool ecrit = false;
     if (piece) {
         m_hote->ActiveDocument(piece->GetTitre(), true, &erreurs);
-        piece->EnregistreSous(cheminStl, 0);
+        ecrit = piece->EnregistreSous(cheminStl, 0);
     }
     m_hote->ActiveDocument(titre, true, &erreurs);
+    return ecrit;
 }
 
 void CTransfert::SetStlOptions()

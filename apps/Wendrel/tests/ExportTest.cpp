@@ -266,8 +266,9 @@ TEST_F(ExportSimulation, AJobFileThatCannotBeWrittenStartsNoSimulator)
     }
 }
 
-// A fixture, stock, part or stock-box file that cannot be written fails the export the same
-// way: the job would name a file an earlier export left.
+// A fixture, stock, part, stock-box or model file that cannot be written fails the export the
+// same way, and so does a component whose model does not open: the job would name a file an
+// earlier export left.
 TEST_F(ExportSimulation, AnElementFileThatCannotBeWrittenStartsNoSimulator)
 {
     installation.Ecrit("../../../cam/Op1.txt", "G21 G90\nT1 M6\nG0 X10 Y10 Z5\nM30\n");
@@ -277,11 +278,16 @@ TEST_F(ExportSimulation, AnElementFileThatCannotBeWrittenStartsNoSimulator)
     const struct {
         const char* bloque;
         bool avecBrut;
-    } cas[] = {{"Clamps/Etau_0.clp", true},
-               {"Rough/Brut_Brut_Bloc_0.rgh", true},
-               {"Parts/Piece_0.prt", true},
-               {"Rough/Brut_Piece_0.rgh", false}};
+        bool pieceAbsente;
+    } cas[] = {{"Clamps/Etau_0.clp", true, false},
+               {"Rough/Brut_Brut_Bloc_0.rgh", true, false},
+               {"Parts/Piece_0.prt", true, false},
+               {"Rough/Brut_Piece_0.rgh", false, false},
+               {"Models/Etau.stl", true, false},
+               {"Models/Piece.stl", true, false},
+               {nullptr, true, true}};
     for (const auto& c : cas) {
+        const std::string trace = c.bloque ? c.bloque : "a part whose model is not on disk";
         HoteCaoScripte hote;
         DocumentScripte& assemblage = hote.AjouteDocument(2, "Bracket Assy.SLDASM", "C:\\CAO\\Bracket Assy.SLDASM", 0);
         const double bloc[3] = {60, 40, 20}, etau[3] = {120, 80, 20}, piece[3] = {60, 40, 15};
@@ -289,27 +295,38 @@ TEST_F(ExportSimulation, AnElementFileThatCannotBeWrittenStartsNoSimulator)
         ComposantScripte& brut =
             Boite(hote, assemblage, "C:\\CAO\\Brut Bloc.SLDPRT", "Brut Bloc.SLDPRT", bloc, posBloc);
         ComposantScripte& bride = Boite(hote, assemblage, "C:\\CAO\\Etau.SLDPRT", "Etau.SLDPRT", etau, posEtau);
-        ComposantScripte& fini = Boite(hote, assemblage, "C:\\CAO\\Piece.SLDPRT", "Piece.SLDPRT", piece, posBloc);
+        ComposantScripte* fini = nullptr;
+        if (c.pieceAbsente) {
+            double t[16];
+            Translation(t, posBloc[0], posBloc[1], posBloc[2]);
+            const double b[6] = {-0.01, -0.01, -0.02, 0.05, 0.03, -0.005};
+            fini = &assemblage.AjouteComposant("C:\\CAO\\Piece.SLDPRT", t, b, 0);
+        } else {
+            fini = &Boite(hote, assemblage, "C:\\CAO\\Piece.SLDPRT", "Piece.SLDPRT", piece, posBloc);
+        }
         SessionAddin session(hote, addin);
         SC_Simulation& s = session.Nouvelle(Racine() + "/cam/Op1.txt");
         if (c.avecBrut) assemblage.Selectionne(&brut, 20, 2);
         assemblage.Selectionne(&bride, 20, 4);
-        assemblage.Selectionne(&fini, 20, 1);
-        ASSERT_TRUE(s.CaptureSelection()) << c.bloque;
-        fs::remove(Cao(c.bloque));
-        fs::create_directories(Cao(c.bloque));
+        assemblage.Selectionne(fini, 20, 1);
+        ASSERT_TRUE(s.CaptureSelection()) << trace;
+        if (c.bloque) {
+            fs::remove(Cao(c.bloque));
+            fs::create_directories(Cao(c.bloque));
+        }
         const size_t avant = boites.GetBoites().size();
         CTransfert transfert(&hote, addin.c_str(), session.reglages);
         CProgressionTransfert* progression = nullptr;
-        EXPECT_FALSE(transfert.ExportAndStart(s, progression)) << c.bloque;
-        ASSERT_EQ(boites.GetBoites().size(), avant + 1) << c.bloque;
+        EXPECT_FALSE(transfert.ExportAndStart(s, progression)) << trace;
+        ASSERT_EQ(boites.GetBoites().size(), avant + 1) << trace;
         EXPECT_NE(std::string(boites.GetBoites().back().texte).find("la simulation n'est pas lanc"), std::string::npos)
-            << c.bloque;
-        // The other files of the job are still written.
-        EXPECT_TRUE(fs::exists(Cao("Jobs/Bracket_Assy@Op_1.ovn"))) << c.bloque;
+            << trace;
+        // The other files of the job are still written, and the assembly is active again.
+        EXPECT_TRUE(fs::exists(Cao("Jobs/Bracket_Assy@Op_1.ovn"))) << trace;
+        EXPECT_EQ(hote.GetDocumentActif(), &assemblage) << trace;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        EXPECT_FALSE(fs::exists(arguments)) << c.bloque;
-        fs::remove_all(Cao(c.bloque));
+        EXPECT_FALSE(fs::exists(arguments)) << trace;
+        if (c.bloque) fs::remove_all(Cao(c.bloque));
     }
 }
 
