@@ -1,6 +1,8 @@
 #include "apps/Roviruzavu/ModuleInstallation.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <stdio.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -254,19 +256,69 @@ bool Absent(const fs::path& p)
 constexpr char kSuffixeEcarte[] = ".ancien";
 constexpr int kEssaisEcarte = 100;
 
-// The first folder of the tree (the folder itself included, links not followed) in which this
-// user may not remove entries; empty when there is none.
-CString DossierNonVidable(const fs::path& racine)
+// Tries the deletion of each entry of the folder open at descripteur (taken and closed) as the
+// uninstall will delete it, without deleting it: the entry is renamed beside itself and back,
+// which the system allows on exactly the terms of its deletion (this process's effective rights
+// and the folder's ACLs, the sticky bit, an immutable or append-only entry or folder, a
+// read-only mount). Folders are opened without following links, as the removal walks them. 0,
+// or the error of the first entry that could not go, with its folder's path in dossier.
+int EssaieRetraits(int descripteur, const fs::path& chemin, fs::path& dossier)
 {
-    const auto Vidable = [](const fs::path& p) { return ::access(p.c_str(), R_OK | W_OK | X_OK) == 0; };
-    if (!Vidable(racine)) return CheminWindows(racine.c_str());
-    std::error_code ec;
-    fs::recursive_directory_iterator i(racine, ec), fin;
-    for (; !ec && i != fin; i.increment(ec)) {
-        const fs::file_status etat = i->symlink_status(ec);
-        if (!ec && fs::is_directory(etat) && !Vidable(i->path())) return CheminWindows(i->path().c_str());
+    DIR* flux = ::fdopendir(descripteur);
+    if (!flux) {
+        const int erreur = errno;
+        ::close(descripteur);
+        dossier = chemin;
+        return erreur;
     }
-    return ec ? CheminWindows(racine.c_str()) : CString();
+    std::vector<std::string> noms;
+    errno = 0;
+    while (const dirent* e = ::readdir(flux))
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) noms.push_back(e->d_name);
+    int erreur = errno;
+    const int fd = ::dirfd(flux);
+    for (size_t i = 0; !erreur && i < noms.size(); ++i) {
+        const std::string& nom = noms[i];
+        // A short name of its own (another when the folder holds it), so that the rename
+        // needs no more room in the folder.
+        std::string essai;
+        for (int k = 0; k < kEssaisEcarte; ++k) {
+            essai = ".rz" + std::to_string(k);
+            erreur = ::renameat2(fd, nom.c_str(), fd, essai.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
+            if (erreur != EEXIST) break;
+        }
+        if (erreur) break;
+        if (::renameat2(fd, essai.c_str(), fd, nom.c_str(), RENAME_NOREPLACE) != 0) {
+            erreur = errno;
+            break;
+        }
+        struct stat etat;
+        if (::fstatat(fd, nom.c_str(), &etat, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(etat.st_mode)) continue;
+        const int sous = ::openat(fd, nom.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (sous < 0) {
+            erreur = errno;
+            break;
+        }
+        if ((erreur = EssaieRetraits(sous, chemin / nom, dossier)) != 0) {
+            ::closedir(flux);
+            return erreur;
+        }
+    }
+    ::closedir(flux);
+    if (erreur) dossier = chemin;
+    return erreur;
+}
+
+// The first folder of the tree (the folder itself included, links not followed) that the
+// uninstall could not empty, with the reason; empty when there is none.
+CString DossierNonVidable(const fs::path& racine, CString& raison)
+{
+    fs::path dossier = racine;
+    const int descripteur = ::open(racine.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int erreur = descripteur < 0 ? errno : EssaieRetraits(descripteur, racine, dossier);
+    if (!erreur) return CString();
+    raison = std::strerror(erreur);
+    return CheminWindows(dossier.c_str());
 }
 
 } // namespace
@@ -709,10 +761,11 @@ bool CModuleInstallation::UninstallModule(const CString& serveur, CString& erreu
     }
     // A folder of the module that this user may not empty would stop the removal midway: it is
     // refused before anything is unregistered or deleted.
-    if (const CString bloque = DossierNonVidable(place); !bloque.IsEmpty()) {
-        erreur.Format("Le dossier %s ne peut pas \xeatre vid\xe9: le module n'est pas d\xe9sinstall\xe9"
+    CString raison;
+    if (const CString bloque = DossierNonVidable(place, raison); !bloque.IsEmpty()) {
+        erreur.Format("Le dossier %s ne peut pas \xeatre vid\xe9 (%s): le module n'est pas d\xe9sinstall\xe9"
                       " et rien n'est supprim\xe9.",
-                      bloque.c_str());
+                      bloque.c_str(), raison.c_str());
         return false;
     }
     // The folder leaves its place whole before anything in it is deleted: a removal that still

@@ -16,7 +16,10 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -674,30 +677,104 @@ TEST_F(Installation, AnUninstallRemovesNamesThatAreNotUtf8)
     EXPECT_TRUE(fs::is_empty(racine / "Programmes")) << "nothing left beside it either";
 }
 
-// A folder the user may not empty refuses the uninstall before anything changes: every file
-// stays and the module stays registered; the reason is in Windows-1252 (the superuser may
-// empty any folder, so this is shown to others only).
+// Runs the uninstall, in a child process with that effective user when one is given (its real
+// user staying the superuser's); its result, with the error in erreur.
+bool DesinstalleEnTantQue(CModuleInstallation& m, const CString& serveur, CString& erreur, uid_t effectif)
+{
+    if (effectif == ::geteuid()) return m.UninstallModule(serveur, erreur);
+    int tube[2];
+    if (pipe(tube) != 0) return false;
+    const pid_t enfant = fork();
+    if (enfant == 0) {
+        close(tube[0]);
+        if (::setresuid(0, effectif, 0) != 0) _exit(3);
+        const bool fait = m.UninstallModule(serveur, erreur);
+        if (write(tube[1], erreur.c_str(), size_t(erreur.GetLength())) < 0) _exit(4);
+        _exit(fait ? 0 : 1);
+    }
+    close(tube[1]);
+    std::string lu;
+    char tampon[512];
+    for (ssize_t n; (n = read(tube[0], tampon, sizeof tampon)) > 0;) lu.append(tampon, size_t(n));
+    close(tube[0]);
+    int statut = 0;
+    waitpid(enfant, &statut, 0);
+    erreur = lu.c_str();
+    return WIFEXITED(statut) && WEXITSTATUS(statut) == 0;
+}
+
 TEST_F(Installation, AnUninstallThatCannotEmptyAFolderChangesNothing)
 {
-    if (::geteuid() == 0) GTEST_SKIP() << "the superuser removes a read-only folder's files";
-    CModuleInstallation m(Dist());
-    ASSERT_TRUE(m.ReadDescriptor());
-    fs::create_directories(racine / "Programmes/Wendrel/bin");
-    fs::create_directories(racine / "Programmes/Wendrel/garde");
-    std::ofstream(racine / "Programmes/Wendrel/bin/Wendrel.dll") << "x";
-    std::ofstream(racine / "Programmes/Wendrel/garde/a.txt") << "x";
-    CString erreur;
-    ASSERT_TRUE(m.RegisterModule(Win(racine / "Programmes") + "\\", erreur)) << erreur;
-    fs::permissions(racine / "Programmes/Wendrel/garde", fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_FALSE(m.UninstallModule(Win(racine / "Programmes/Wendrel/bin/Wendrel.dll"), erreur));
-    fs::permissions(racine / "Programmes/Wendrel/garde", fs::perms::owner_all);
-    EXPECT_EQ(erreur, "Le dossier " + Win(racine / "Programmes") +
-                          "\\Wendrel\\garde ne peut pas \xEAtre vid\xE9: le module n'est pas d\xE9sinstall\xE9 et "
-                          "rien n'est supprim\xE9.");
-    EXPECT_EQ(Lit(racine / "Programmes/Wendrel/bin/Wendrel.dll"), "x");
-    EXPECT_EQ(Lit(racine / "Programmes/Wendrel/garde/a.txt"), "x");
-    EXPECT_EQ(std::distance(fs::directory_iterator(racine / "Programmes"), {}), 1);
-    EXPECT_FALSE(m.GetInstalledServer().IsEmpty());
+    // A folder the uninstall could not empty refuses it before anything changes: every file
+    // stays and the module stays registered; the reason is in Windows-1252. The cases are the
+    // ways a file's removal would fail once the module was unregistered and its folder moved: a
+    // folder without the right to write for the process's effective user (which the
+    // superuser's real identity does not lend it), and a file the system keeps from deletion
+    // whoever asks.
+    const uid_t personne = 65534;
+    struct Cas {
+        const char* nom;
+        bool superutilisateur; // the case needs the superuser
+        const char* raison;
+    } cas[] = {
+        {"read-only folder", false, "Permission denied"},
+        {"immutable file", true, "Operation not permitted"},
+    };
+    const bool racineSysteme = ::geteuid() == 0;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        if (c.superutilisateur && !racineSysteme) continue;
+        fs::remove_all(racine / "Programmes/Wendrel");
+        CModuleInstallation m(Dist());
+        ASSERT_TRUE(m.ReadDescriptor());
+        fs::create_directories(racine / "Programmes/Wendrel/bin");
+        fs::create_directories(racine / "Programmes/Wendrel/garde");
+        std::ofstream(racine / "Programmes/Wendrel/bin/Wendrel.dll") << "x";
+        std::ofstream(racine / "Programmes/Wendrel/garde/a.txt") << "x";
+        CString erreur;
+        ASSERT_TRUE(m.RegisterModule(Win(racine / "Programmes") + "\\", erreur)) << erreur;
+        uid_t effectif = ::geteuid();
+        int immuable = -1;
+        if (c.superutilisateur) {
+            immuable = ::open((racine / "Programmes/Wendrel/garde/a.txt").c_str(), O_RDONLY | O_CLOEXEC);
+            int drapeaux = 0;
+            if (::ioctl(immuable, FS_IOC_GETFLAGS, &drapeaux) != 0 ||
+                (drapeaux |= FS_IMMUTABLE_FL, ::ioctl(immuable, FS_IOC_SETFLAGS, &drapeaux)) != 0) {
+                ::close(immuable);
+                GTEST_SKIP() << "the temporary folder's file system keeps no immutable flag";
+            }
+        } else if (racineSysteme) {
+            // The module's folders belong to another user, who runs the uninstall as its
+            // effective user.
+            effectif = personne;
+            fs::permissions(racine, fs::perms::group_exec | fs::perms::others_exec, fs::perm_options::add);
+            for (const char* p : {"Programmes", "Programmes/Wendrel", "Programmes/Wendrel/bin",
+                                  "Programmes/Wendrel/garde", "Programmes/Wendrel/garde/a.txt"})
+                ASSERT_EQ(::chown((racine / p).c_str(), personne, personne), 0);
+        }
+        if (!c.superutilisateur)
+            fs::permissions(racine / "Programmes/Wendrel/garde", fs::perms::owner_read | fs::perms::owner_exec);
+        EXPECT_FALSE(DesinstalleEnTantQue(m, Win(racine / "Programmes/Wendrel/bin/Wendrel.dll"), erreur, effectif));
+        std::error_code ec; // the folder is missing when the uninstall moved it
+        fs::permissions(racine / "Programmes/Wendrel/garde", fs::perms::owner_all, ec);
+        if (immuable >= 0) {
+            int drapeaux = 0;
+            ::ioctl(immuable, FS_IOC_GETFLAGS, &drapeaux);
+            drapeaux &= ~FS_IMMUTABLE_FL;
+            ::ioctl(immuable, FS_IOC_SETFLAGS, &drapeaux);
+            ::close(immuable);
+        }
+        EXPECT_EQ(erreur, "Le dossier " + Win(racine / "Programmes") +
+                              "\\Wendrel\\garde ne peut pas \xEAtre vid\xE9 (" + c.raison +
+                              "): le module n'est pas d\xE9sinstall\xE9 et rien n'est supprim\xE9.");
+        EXPECT_EQ(Lit(racine / "Programmes/Wendrel/bin/Wendrel.dll"), "x");
+        EXPECT_EQ(Lit(racine / "Programmes/Wendrel/garde/a.txt"), "x");
+        EXPECT_EQ(std::distance(fs::directory_iterator(racine / "Programmes"), {}), 1);
+        // Every entry tried is back under its name.
+        EXPECT_EQ(std::distance(fs::directory_iterator(racine / "Programmes/Wendrel"), {}), 2);
+        EXPECT_EQ(std::distance(fs::directory_iterator(racine / "Programmes/Wendrel/garde"), {}), 1);
+        EXPECT_FALSE(m.GetInstalledServer().IsEmpty());
+    }
 }
 
 } // namespace
