@@ -11,6 +11,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include "platform/win32/FichierSortie.h"
 #include "platform/win32/ModeCreation.h"
 #include "platform/win32/WinCodePage.h"
 #include "platform/win32/WinFile.h"
@@ -194,9 +195,35 @@ bool RenommeSansRemplacer(const std::string& de, const std::string& vers)
     return true;
 }
 
+// A target that holds no file to replace: a device, a pipe or a socket, or a link the system
+// keeps under /dev or /proc (/dev/stdout, /dev/fd/N). A file renamed over it would take the
+// place of the device or of the system's link for everyone.
+bool CibleSansFichier(const std::string& hote, const struct stat& cible)
+{
+    if (S_ISLNK(cible.st_mode)) return hote.rfind("/dev/", 0) == 0 || hote.rfind("/proc/", 0) == 0;
+    return !S_ISREG(cible.st_mode) && !S_ISDIR(cible.st_mode);
+}
+
+// Copies a regular file into such a target, where it goes, as every output is written: the
+// descriptor or the stream it names, a device (never a disk). A system link that leads to no
+// stream or device is refused.
+bool CopieEnPlace(const std::string& source, const std::string& cible)
+{
+    const int vers = OuvreSortieEnPlace(cible);
+    if (vers < 0) return false;
+    struct stat etat;
+    bool ok = ::fstat(vers, &etat) == 0 && !S_ISBLK(etat.st_mode);
+    const int de = ok ? ::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW) : -1;
+    ok = de >= 0 && CopieContenu(de, vers, 65536);
+    if (de >= 0) ::close(de);
+    if (::close(vers) != 0) ok = false;
+    return ok;
+}
+
 // The host copy of one file (a link is copied as a link). The copy is written beside the
-// target and renamed over it, so a failed copy leaves an existing target as it was. A
-// target that is the source itself under another spelling is refused.
+// target and renamed over it, so a failed copy leaves an existing target as it was; a target
+// that holds no file is written where it goes. A target that is the source itself under
+// another spelling is refused.
 bool CopieHote(const char* source, const char* cible, bool echecSiExiste)
 {
     struct stat st;
@@ -208,6 +235,7 @@ bool CopieHote(const char* source, const char* cible, bool echecSiExiste)
     if (::lstat(hc.c_str(), &sc) == 0) {
         if (echecSiExiste || S_ISDIR(sc.st_mode)) return false;
         if (sc.st_dev == st.st_dev && sc.st_ino == st.st_ino) return false;
+        if (CibleSansFichier(hc, sc)) return S_ISREG(st.st_mode) && CopieEnPlace(hs, hc);
     }
     std::string temp;
     bool ecrit = false;

@@ -2,8 +2,11 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 #include "services/application/ObjetsProgramme.h"
 #include "platform/win32/tests/DossierTemporaire.h"
@@ -56,6 +59,52 @@ TEST_F(NCFileSystemCopie, LienCopieCommeLien)
     EXPECT_TRUE(fs.CopieFichier(d.Win("link.txt"), d.Win("copy.txt"), false));
     EXPECT_TRUE(std::filesystem::is_symlink(d.Hote("copy.txt")));
     EXPECT_EQ(std::filesystem::read_symlink(d.Hote("copy.txt")), "target.txt");
+}
+
+TEST_F(NCFileSystemCopie, UneCibleSansFichierEstEcriteOuElleVaJamaisRemplacee)
+{
+    // A descriptor's name, a pipe and a device take the copy where they go; a disk's node is
+    // refused; none is ever replaced by a file.
+    d.Ecrit("src.txt", "contenu\n");
+    const int fd = ::open(d.Hote("redirige.txt").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "debut\n", 6), 6);
+    ASSERT_EQ(::mkfifo(d.Hote("tube").c_str(), 0600), 0);
+    const bool racine = ::geteuid() == 0;
+    if (racine) {
+        ASSERT_EQ(::mknod(d.Hote("neant").c_str(), S_IFCHR | 0600, makedev(1, 3)), 0);
+        ASSERT_EQ(::mknod(d.Hote("disque").c_str(), S_IFBLK | 0600, makedev(7, 250)), 0);
+    }
+    const int lecture = ::open(d.Hote("tube").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(lecture, 0);
+    struct Cas {
+        std::string cible;
+        bool copie;
+        mode_t type; // what stays at the target's name; 0 for a descriptor's name
+        bool superutilisateur;
+    } cas[] = {
+        {"/dev/fd/" + std::to_string(fd), true, 0, false},
+        {d.Hote("tube"), true, S_IFIFO, false},
+        {d.Hote("neant"), true, S_IFCHR, true},
+        {d.Hote("disque"), false, S_IFBLK, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.cible);
+        if (c.superutilisateur && !racine) continue;
+        EXPECT_EQ(fs.CopieFichier(d.Win("src.txt"), c.cible.c_str(), false), c.copie);
+        struct stat etat;
+        if (!c.type) continue;
+        ASSERT_EQ(::lstat(c.cible.c_str(), &etat), 0);
+        EXPECT_EQ(etat.st_mode & S_IFMT, c.type);
+    }
+    ::close(fd);
+    char lu[64] = {};
+    EXPECT_EQ(::read(lecture, lu, sizeof lu - 1), 8);
+    ::close(lecture);
+    EXPECT_STREQ(lu, "contenu\n");
+    EXPECT_EQ(d.Lit("redirige.txt"), "debut\ncontenu\n");
+    // Nothing temporary is left beside the targets.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(d.Hote()), {}), racine ? 5 : 3);
 }
 
 TEST_F(NCFileSystemCopie, SansEcraserChoisitUnNomLibre)
