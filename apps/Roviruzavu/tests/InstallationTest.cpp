@@ -253,6 +253,9 @@ TEST_F(Installation, AHostileArchiveEntryStopsTheStepsBeforeAnythingIsWritten)
          {Cas{{{"Wendrel.dll", "x"}, {"../../evil.txt", "x"}}},
           Cas{{{"Mod/Wendrel.dll", "x"}, {"Mod/a/../../../evil.txt", "x"}}}, Cas{{{"/tmp/evil.txt", "x"}}},
           Cas{{{"Mod/Wendrel.dll", "x"}, {"Mod/un dossier au nom assez long/../../../../../evil.txt", "x"}}},
+          // Backslashes, and a drive letter with or without its root.
+          Cas{{{"Mod\\Wendrel.dll", "x"}, {"Mod\\..\\..\\..\\evil.txt", "x"}}},
+          Cas{{{"Mod/Wendrel.dll", "x"}, {"C:\\evil.txt", "x"}}}, Cas{{{"Mod/Wendrel.dll", "x"}, {"C:evil.txt", "x"}}},
           // A link to a folder outside, then an entry through it.
           Cas{{{"Mod/Wendrel.dll", "x"}, {"Mod/lien", "../../..", true}, {"Mod/lien/evil.txt", "x"}}},
           // Two entries of one name, by case: the reason names both.
