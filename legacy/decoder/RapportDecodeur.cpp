@@ -11,7 +11,8 @@
 
 namespace {
 
-// The line of a level's file at a position (1 for the first).
+// The line of a level's file at a position (1 for the first). Lines end as the tape reader
+// ends them: at LF, CR LF or a CR alone.
 int Ligne(NiveauBande& n, long position)
 {
     if (!n.fichier) return 0;
@@ -24,6 +25,11 @@ int Ligne(NiveauBande& n, long position)
         const int c = std::fgetc(n.fichier);
         if (c == EOF) break;
         if (c == '\n') ++ligne;
+        if (c != '\r') continue;
+        // A CR alone ends its line; the LF of a CR LF ends it when it is read.
+        const int suivant = std::fgetc(n.fichier);
+        if (suivant != EOF) std::ungetc(suivant, n.fichier);
+        if (suivant != '\n') ++ligne;
     }
     n.positionLigneConnue = p;
     n.ligneConnue = ligne;

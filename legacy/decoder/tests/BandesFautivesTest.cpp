@@ -158,13 +158,18 @@ TEST_F(Fautes, BouclesEtCrochetsQuiNeFermentPas)
          "line 5 The end of the IF or the loop is not found: END1",
          {{0, 0, 0}}},
     };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.bande);
-        VideTableEnregistrements(k);
-        Verifie(Decode(c.bande), c.fins);
-        EXPECT_TRUE(Signale(c.signale)) << Rapport();
-        EXPECT_EQ(r.erreurs, c.fins.size() == 3 ? 2 : 1) << Rapport();
-    }
+    // The lines are the same whichever line ends the tape has (LF, CR LF or CR alone).
+    for (const std::string fin : {"\n", "\r\n", "\r"})
+        for (const auto& c : cas) {
+            std::string bande = c.bande;
+            for (size_t p = 0; (p = bande.find('\n', p)) != std::string::npos; p += fin.size())
+                bande.replace(p, 1, fin);
+            SCOPED_TRACE(bande);
+            VideTableEnregistrements(k);
+            Verifie(Decode(bande), c.fins);
+            EXPECT_TRUE(Signale(c.signale)) << Rapport();
+            EXPECT_EQ(r.erreurs, c.fins.size() == 3 ? 2 : 1) << Rapport();
+        }
 }
 
 // A section call whose target is missing names what it looked for: the missing bound, or the
