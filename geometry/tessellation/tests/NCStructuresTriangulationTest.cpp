@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <bit>
+#include <cstdint>
 #include <iterator>
 #include <limits>
 #include <random>
@@ -19,6 +20,14 @@ std::vector<float> Valeurs(NCListeTabFixe<float>& l)
     std::vector<float> v;
     for (UINT i = 0; i < l.GetNombre(); ++i) v.push_back(*l.Element(i));
     return v;
+}
+
+// The bit patterns of the values, so that NaNs compare equal and 0 differs from -0.
+std::vector<uint32_t> Motifs(const std::vector<float>& v)
+{
+    std::vector<uint32_t> m;
+    for (float x : v) m.push_back(std::bit_cast<uint32_t>(x));
+    return m;
 }
 
 } // namespace
@@ -121,9 +130,7 @@ TEST(ListesTriangulation, TrieKeepsTheExchangeOrderWithNaNsAndSignedZeros)
         NCListeTabFixe<float> l(3);
         for (float x : v) AjouteCopie(l, x);
         Trie(l);
-        const std::vector<float> attendu = parEchanges(v), obtenu = Valeurs(l);
-        ASSERT_EQ(obtenu.size(), attendu.size());
-        EXPECT_EQ(std::memcmp(obtenu.data(), attendu.data(), attendu.size() * sizeof(float)), 0) << essai;
+        EXPECT_EQ(Motifs(Valeurs(l)), Motifs(parEchanges(v))) << essai;
     }
 }
 
