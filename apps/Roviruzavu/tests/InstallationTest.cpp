@@ -404,15 +404,28 @@ TEST_F(Installation, AnArchiveDeclaringMoreThanItMayOrThanTheRoomLeftWritesNothi
         const char* nom;
         std::string contenu;
         uint64_t place;
-        CString raison; // empty: extracted
+        CString raison;        // empty: extracted
+        uint32_t declaree = 0; // the size the entry declares instead of its own, when not 0
     };
     const Cas cas[] = {
         {"a zip bomb", std::string(size_t(20) << 20, '\0'), 0, "plus de 100 fois sa taille"},
+        {"an entry yielding more than it declares", std::string(size_t(20) << 20, '\0'), 0,
+         "Impossible d'extraire Wendrel.dll", 100},
         {"more than the room left", std::string(5000, 'x'), 4999, "plus que la place libre dans " + programmes},
         {"as much as the room left", std::string(5000, 'x'), 5000, ""},
     };
     for (const Cas& c : cas) {
         Archive({{"Setup/bin/Wendrel.dll", c.contenu}});
+        if (c.declaree) {
+            // The uncompressed size of the entry's local header and of its directory record.
+            std::string octets = Lit(racine / "dist/Module/Module.zip");
+            for (const auto& [signature, decalage] : {std::pair{std::string("PK\3\4"), 22}, {"PK\1\2", 24}}) {
+                const size_t p = octets.find(signature);
+                ASSERT_NE(p, std::string::npos);
+                for (int i = 0; i < 4; ++i) octets[p + decalage + i] = char((c.declaree >> (8 * i)) & 0xFF);
+            }
+            std::ofstream(racine / "dist/Module/Module.zip", std::ios::binary) << octets;
+        }
         CString erreur;
         ASSERT_TRUE(m.PrepareArchive(erreur)) << erreur;
         m.PurgePath();
