@@ -256,6 +256,17 @@ bool Absent(const fs::path& p)
 constexpr char kSuffixeEcarte[] = ".ancien";
 constexpr int kEssaisEcarte = 100;
 
+// Renames an entry of a folder without replacing one: 0, or the error. A file system that has no
+// such rename gets a plain one after a look that the new name is free.
+int RenommeDansDossier(int dossier, const char* de, const char* vers)
+{
+    if (::renameat2(dossier, de, dossier, vers, RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    struct stat etat;
+    if (::fstatat(dossier, vers, &etat, AT_SYMLINK_NOFOLLOW) == 0) return EEXIST;
+    return ::renameat(dossier, de, dossier, vers) == 0 ? 0 : errno;
+}
+
 // Tries the deletion of each entry of the folder open at descripteur (taken and closed) as the
 // uninstall will delete it, without deleting it: the entry is renamed beside itself and back,
 // which the system allows on exactly the terms of its deletion (this process's effective rights
@@ -284,14 +295,11 @@ int EssaieRetraits(int descripteur, const fs::path& chemin, fs::path& dossier)
         std::string essai;
         for (int k = 0; k < kEssaisEcarte; ++k) {
             essai = ".rz" + std::to_string(k);
-            erreur = ::renameat2(fd, nom.c_str(), fd, essai.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
+            erreur = RenommeDansDossier(fd, nom.c_str(), essai.c_str());
             if (erreur != EEXIST) break;
         }
         if (erreur) break;
-        if (::renameat2(fd, essai.c_str(), fd, nom.c_str(), RENAME_NOREPLACE) != 0) {
-            erreur = errno;
-            break;
-        }
+        if ((erreur = RenommeDansDossier(fd, essai.c_str(), nom.c_str())) != 0) break;
         struct stat etat;
         if (::fstatat(fd, nom.c_str(), &etat, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(etat.st_mode)) continue;
         const int sous = ::openat(fd, nom.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
