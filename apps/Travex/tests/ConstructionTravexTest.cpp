@@ -47,13 +47,21 @@ TEST_F(ConstructionTravex, AThreeAxisMachineFromNewIsSavedAsExpectedAndRunsAsAMa
     CliqueControle(*d, IDOK);
     d = Ajoute(ID_AJOUTE_AXE, Entite("X"), "Y", D::IDC_PLUS_Y);
     CliqueControle(*d, IDOK);
+    // A new table or head shows, while its dialog is open, the parent it was added under.
+    const auto parentMontre = [](MachineEntiteSerieDlg& dialogue) {
+        auto* liste = qobject_cast<QComboBox*>(
+            dialogue.GetPageGenerale().GetDlgItem(MachineEntiteSerieGeneralDlg::IDC_PARENT)->GetWidget());
+        return liste ? liste->currentText().toStdString() : std::string();
+    };
     d = Ajoute(ID_AJOUTE_TABLE, Entite("Y"), "table");
+    EXPECT_EQ(parentMontre(*d), "Y");
     CliqueControle(*d, IDOK);
     d = Ajoute(ID_AJOUTE_AXE, bati, "Z", D::IDC_PLUS_Z);
     ASSERT_NO_FATAL_FAILURE(AjouteElement(*d, MachineEntiteGraphicDefinitionDlg::IDC_CYLINDRE,
                                           {{C::IDC_HMIN, "0"}, {C::IDC_HMAX, "150"}, {C::IDC_RMAX, "40"}}));
     CliqueControle(*d, IDOK);
     d = Ajoute(ID_AJOUTE_TETE, Entite("Z"), "broche");
+    EXPECT_EQ(parentMontre(*d), "Z");
     CliqueControle(*d, IDOK);
 
     // The tree holds the chain: X, Y and the table under the frame, Z and the head beside.

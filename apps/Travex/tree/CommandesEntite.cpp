@@ -32,7 +32,10 @@ MachineEntiteSerieDlg* NouvelleEntiteSerie(DocumentTravex* document, int type, i
     if (!panneau) return nullptr;
     panneau->ShowWindow(SW_SHOW);
     panneau->SetTypeEntite(type, liaison);
-    if (parent) panneau->SetEntiteParent(parent);
+    if (!parent) return panneau;
+    // The pages were filled before the entity had its parent: the parent list shows it now.
+    panneau->SetEntiteParent(parent);
+    panneau->RafraichitPages();
     return panneau;
 }
 
@@ -113,9 +116,7 @@ void NouvelAxe(NCMachineEntite* entite)
 {
     DocumentTravex* document = DocumentLibre();
     if (!document || !document->GetMachine() || !ParentAxe(document, entite)) return;
-    MachineEntiteSerieDlg* panneau =
-        NouvelleEntiteSerie(document, NCMachineEntite::ELEMENT_Axe, NCLiaison::TRANSLATION, entite);
-    if (panneau) panneau->RafraichitPages();
+    NouvelleEntiteSerie(document, NCMachineEntite::ELEMENT_Axe, NCLiaison::TRANSLATION, entite);
     RedessineVue();
 }
 
