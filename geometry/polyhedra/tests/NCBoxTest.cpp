@@ -424,7 +424,8 @@ TEST(NCBox3, CellWalkedUntilAskedEnoughThenIndexed)
     CelluleEtoilee<4, N> cellule(true);
     auto& [g, c, v, a] = cellule;
     std::vector<NCArete*> trouvees;
-    auto demande = [&](int fois) {
+    // Bindings captured by name, as clang before 16 cannot capture them otherwise.
+    auto demande = [&, &c = c, &v = v](int fois) {
         for (int k = 0; k < fois; ++k) {
             c->AretesDe(&v[k % 4], trouvees);
             ASSERT_EQ(trouvees, cellule.Attendues(&v[k % 4])) << k;
