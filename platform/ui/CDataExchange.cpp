@@ -12,7 +12,9 @@
 #include "platform/ui/CUserException.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/NCBoitesMessage.h"
+#include "platform/ui/TextesCouche.h"
 #include "platform/ui/WinControles.h"
+#include "platform/ui/WinIdentifiants.h"
 
 CDataExchange::CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate)
     : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd)
@@ -84,7 +86,7 @@ bool LitReel(CString texte, double& valeur)
     return texte.GetLength() > 0 && r.ec == std::errc() && r.ptr == fin && std::isfinite(valeur);
 }
 
-[[noreturn]] void Refuse(CDataExchange* pDX, const char* texte)
+[[noreturn]] void Refuse(CDataExchange* pDX, const CString& texte)
 {
     AfxMessageBox(texte, MB_ICONEXCLAMATION);
     pDX->Fail();
@@ -101,7 +103,10 @@ void EchangeEntier(CDataExchange* pDX, int nIDC, T& value)
     long long v = 0;
     if (!LitEntier(Texte(pDX, nIDC), (long long)std::numeric_limits<T>::min(), (long long)std::numeric_limits<T>::max(),
                    v))
-        Refuse(pDX, std::numeric_limits<T>::is_signed ? "Enter a whole number." : "Enter a whole number of 0 or more.");
+        Refuse(pDX, std::numeric_limits<T>::is_signed
+                        ? TexteCouche(AFX_IDP_PARSE_INT, "Enter a whole number.", "Entrez un nombre entier.")
+                        : TexteCouche(AFX_IDP_PARSE_UINT, "Enter a whole number of 0 or more.",
+                                      "Entrez un nombre entier positif ou nul."));
     value = T(v);
 }
 
@@ -125,7 +130,7 @@ void EchangeReel(CDataExchange* pDX, int nIDC, T& value, int chiffres)
     }
     double v = 0;
     if (!LitReel(Texte(pDX, nIDC), v) || std::fabs(v) > double(std::numeric_limits<T>::max()))
-        Refuse(pDX, "Enter a number.");
+        Refuse(pDX, TexteCouche(AFX_IDP_PARSE_REAL, "Enter a number.", "Entrez un nombre."));
     value = T(v);
 }
 
@@ -257,13 +262,14 @@ template <class T>
 void Borne(CDataExchange* pDX, T value, T minVal, T maxVal, bool reel)
 {
     if (!pDX->m_bSaveAndValidate || (value >= minVal && value <= maxVal)) return;
-    CString texte;
-    if (reel)
-        texte.Format("Enter a number from %s to %s.", FormateReel(double(minVal), 15).c_str(),
-                     FormateReel(double(maxVal), 15).c_str());
-    else
-        texte.Format("Enter a whole number from %lld to %lld.", (long long)minVal, (long long)maxVal);
-    Refuse(pDX, texte);
+    if (reel) {
+        const CString texte = TexteCouche(AFX_IDP_PARSE_REAL_RANGE, "Enter a number from %1 to %2.",
+                                          "Entrez un nombre compris entre %1 et %2.");
+        Refuse(pDX, RemplitTexte(texte, {FormateReel(double(minVal), 15).c_str(), FormateReel(double(maxVal), 15).c_str()}));
+    }
+    const CString texte = TexteCouche(AFX_IDP_PARSE_INT_RANGE, "Enter a whole number from %1 to %2.",
+                                      "Entrez un nombre entier compris entre %1 et %2.");
+    Refuse(pDX, RemplitTexte(texte, {std::to_string((long long)minVal).c_str(), std::to_string((long long)maxVal).c_str()}));
 }
 
 } // namespace
@@ -301,7 +307,7 @@ void DDV_MaxChars(CDataExchange* pDX, CString const& value, int nChars)
         return;
     }
     if (value.GetLength() <= nChars) return;
-    CString texte;
-    texte.Format("Enter at most %d characters.", nChars);
-    Refuse(pDX, texte);
+    const CString texte =
+        TexteCouche(AFX_IDP_PARSE_STRING_SIZE, "Enter at most %1 characters.", "Entrez au plus %1 caract\xe8res.");
+    Refuse(pDX, RemplitTexte(texte, {std::to_string(nChars).c_str()}));
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/ui/PositionsListe.h"
+#include "platform/ui/TextesCouche.h"
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 
@@ -112,9 +113,9 @@ BOOL CDocument::SaveModified()
 {
     if (!IsModified()) return TRUE;
     CString nom = m_strPathName.IsEmpty() ? m_strTitle : m_strPathName;
-    if (nom.IsEmpty()) nom = "untitled";
-    CString question;
-    question.Format("Save the changes to %s?", nom.c_str());
+    if (nom.IsEmpty()) nom = TexteCouche(AFX_IDS_UNTITLED, "untitled", "sans titre");
+    const CString question = RemplitTexte(
+        TexteCouche(AFX_IDP_ASK_TO_SAVE, "Save the changes to %1?", "Enregistrer les modifications de %1 ?"), {nom});
     switch (AfxMessageBox(question, MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDCANCEL: return FALSE;
     case IDYES: return DoFileSave();

@@ -9,8 +9,7 @@
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/ui/NCModuleRessources.h"
 #include "platform/ui/TexteQt.h"
-#include "platform/ui/TraductionsQt.h"
-#include "platform/mfc/LangueInterface.h"
+#include "platform/ui/TextesCouche.h"
 #include "platform/win32/TexteAffiche.h"
 #include "platform/win32/WinFile.h"
 
@@ -26,7 +25,6 @@ namespace {
 
 constexpr const char* PARENT = "..";
 
-// A text of the chooser from the program's string table, or its English text.
 // The chooser's own texts, in English and in French.
 struct TexteChoix {
     UINT id;
@@ -44,14 +42,10 @@ const TexteChoix TEXTES_CHOIX[] = {
     {SECDIR_IDS_DOSSIER_ABSENT, "The folder %s does not exist.", "Le dossier %s n'existe pas."},
 };
 
-// The program's string table first, else the text in the interface's language.
 CString Texte(UINT id)
 {
-    const NCModuleRessources* r = AfxGetRessources();
-    if (r && r->HasChaine(id)) return r->GetChaine(id);
-    const bool francais = LocaleDeLangue(GetLangueInterface()).language() == QLocale::French;
     for (const TexteChoix& t : TEXTES_CHOIX)
-        if (t.id == id) return francais ? t.francais : t.anglais;
+        if (t.id == id) return TexteCouche(id, t.anglais, t.francais);
     return CString();
 }
 

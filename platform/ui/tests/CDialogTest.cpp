@@ -15,9 +15,11 @@
 #include "platform/ui/CButton.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CDataExchange.h"
+#include "platform/ui/CDocument.h"
 #include "platform/ui/CEdit.h"
 #include "platform/ui/CUserException.h"
 #include "platform/ui/CWinApp.h"
+#include "platform/mfc/LangueInterface.h"
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/ui/NCModuleRessources.h"
 #include "platform/ui/NCSystemeFenetres.h"
@@ -126,6 +128,44 @@ TEST_F(CDialogTest, ANumberShowsInItsShortestFormAndANegativeZeroAsZero)
             d.EndDialog(IDCANCEL);
         });
     }
+}
+
+// The framework's refusals and its save question speak the interface's language, as the
+// program's own boxes do.
+TEST_F(CDialogTest, RefusalsAndTheSaveQuestionAreInTheInterfacesLanguage)
+{
+    const CString avant = GetLangueInterface();
+    const struct {
+        const char* langue;
+        const char* nombre;
+        const char* plage;
+        const char* question;
+    } cas[] = {{"Fran\xe7"
+                "ais",
+                "Entrez un nombre.", "Entrez un nombre compris entre 0 et 100.",
+                "Enregistrer les modifications de sans titre ?"},
+               {"English", "Enter a number.", "Enter a number from 0 to 100.", "Save the changes to untitled?"}};
+    for (const auto& c : cas) {
+        AnnonceLangueInterface(c.langue);
+        NCScriptBoites boites;
+        CDialogueValeurs dialogue;
+        Execute(dialogue, [&](CDialog& d) {
+            Tape(d, IDC_NOMBRE, "nan");
+            Clique(d, IDOK);
+            Tape(d, IDC_NOMBRE, "250");
+            Clique(d, IDOK);
+            d.EndDialog(IDCANCEL);
+        });
+        CDocument document;
+        document.SetModifiedFlag(TRUE);
+        boites.AjouteReponse(IDCANCEL);
+        EXPECT_FALSE(document.SaveModified());
+        ASSERT_EQ(boites.GetBoites().size(), 3u) << c.langue;
+        EXPECT_EQ(boites.GetBoites()[0].texte, CString(c.nombre));
+        EXPECT_EQ(boites.GetBoites()[1].texte, CString(c.plage));
+        EXPECT_EQ(boites.GetBoites()[2].texte, CString(c.question));
+    }
+    AnnonceLangueInterface(avant);
 }
 
 TEST_F(CDialogTest, BadNumberKeepsTheDialogOpenWithTheFocusOnIt)
