@@ -43,6 +43,7 @@
 #include "ui/document/AccesseursApplication.h"
 #include "ui/ressources/IdentifiantsDocument.h"
 #include "ui/document/NCApplicationDocument.h"
+#include "ui/document/ProfilsOutils.h"
 #include "ui/controls/NCCadreDocument.h"
 #include "ui/programs/NCVueProgrammeDocument.h"
 #include "ui/plan/CGammeView.h"
@@ -423,12 +424,21 @@ void CGammeDoc::ChargeGamme(bool complet, int mode, bool machinesPremieres)
             }
             m_pGamme->PrepareExecution();
             AfxPompeMessages();
+            CString profilsNonLus;
             for (NCIterateurGamme it(*m_pGamme, false); !it.EstFini(); it.Suivant()) {
                 if (it.GetType() != E::TYPE_OUTIL_LIB || it.GetElement()->IsCharge()) continue;
                 if (progression) progression->ProgressionSection1(0);
                 AfxPompeMessages();
-                it.GetElement()->Charge();
+                NCGammeElement* e = it.GetElement();
+                e->Charge();
+                if (!e->IsCharge() || !e->GetOutilLib()) continue;
+                const CString texte = ProfilsOutilsNonLus(*e->GetOutilLib());
+                if (texte.IsEmpty()) continue;
+                if (!profilsNonLus.IsEmpty()) profilsNonLus += "\n";
+                profilsNonLus += texte;
             }
+            // A tool left without its outline by its profile file is said; the plan runs on.
+            if (!profilsNonLus.IsEmpty()) AfficheTexteAvertissement(profilsNonLus);
             int rang = 0;
             for (NCIterateurGamme it(*m_pGamme, false); !it.EstFini(); it.Suivant()) {
                 NCGammeElement* e = it.GetElement();

@@ -120,6 +120,18 @@ int PixelsRouges(CScene& scene)
     return ComptePixels(scene, [](const BYTE* p) { return p[0] > 120 && p[1] < 40 && p[2] < 40; });
 }
 
+// The warnings as the simulator shows them, in boxes.
+struct AvertissementsEnBoites {
+    NCCrochetBoiteMessage avant = CrochetBoiteMessage;
+    AvertissementsEnBoites()
+    {
+        CrochetBoiteMessage = [](const char* texte, const char* titre, UINT type) {
+            return NCBoitesMessage::Affiche(nullptr, texte, titre, type);
+        };
+    }
+    ~AvertissementsEnBoites() { CrochetBoiteMessage = avant; }
+};
+
 class GammeDocFenetres : public InstallationEssai {
 protected:
     void SetUp() override
@@ -252,17 +264,7 @@ TEST_F(GammeDocFenetres, AMachineThatCannotBeLoadedIsNamedByItsPlaceInTheWarning
 {
     m_dossier.Ecrit(Demo("Gammes/absente.ovn"), "[[gamme]]\n[Version]\nVersion ft = 0.2\nVersion = 1.2\n"
                                                 "[element gamme machine]\nnom = absente.mch\nm_use = 1\n");
-    // The warnings as the simulator shows them, in boxes.
-    struct Boites {
-        NCCrochetBoiteMessage avant = CrochetBoiteMessage;
-        Boites()
-        {
-            CrochetBoiteMessage = [](const char* texte, const char* titre, UINT type) {
-                return NCBoitesMessage::Affiche(nullptr, texte, titre, type);
-            };
-        }
-        ~Boites() { CrochetBoiteMessage = avant; }
-    } enBoites;
+    AvertissementsEnBoites enBoites;
     CGammeDoc* document = Ouvre("absente.ovn");
     ASSERT_NE(document, nullptr);
     EXPECT_TRUE(document->IsEchecChargement());
@@ -296,6 +298,56 @@ TEST_F(GammeDocFenetres, APlacementThatIsNoFiniteNumberIsSaidWithItsFileLineAndK
               std::string::npos)
         << boite;
     EXPECT_EQ(document->GetArbreGamme()->GetTree().GetCount(), 9u);
+}
+
+// A tool drawn from a profile file is said, with its file, when the file is missing or refused
+// (the refused value with its line); the plan opens and loads on. A tool whose file reads
+// says nothing.
+TEST_F(GammeDocFenetres, AToolWhoseProfileFileIsMissingOrRefusedIsSaidWithItsFile)
+{
+    const std::string profil = "[[Profil Outil]]\n[Version]\nVersion ft = 0.2\nVersion = 0.1\n"
+                               "[element vecteur]\ntype = 0\npoint = 0 0\n[element vecteur]\ntype = 0\npoint = 5 0\n"
+                               "[element vecteur]\ntype = 0\npoint = 5 nan\n[element vecteur]\ntype = 0\npoint = 0 30\n";
+    const struct {
+        const char* contenu; // none: no file
+        const char* attendu; // none: no warning
+    } cas[] = {{nullptr, "forme.pro was not taken, it cannot be opened."},
+               {"5 nan", "forme.pro was not taken, it holds values that cannot be right.\n"},
+               {"5 30", nullptr}};
+    const std::string lib = m_dossier.Lit(Demo("Outils/fraisage.lib"));
+    std::string texte = lib;
+    const size_t outil = texte.find("[element outil FRAISE_STANDARD]");
+    ASSERT_NE(outil, std::string::npos);
+    texte.replace(outil, std::strlen("[element outil FRAISE_STANDARD]"),
+                  "[element outil FRAISE_PROFIL_V8]\n\nfichier externe = forme.pro");
+    m_dossier.Ecrit(Demo("Outils/fraisage.lib"), texte);
+    const std::string forme = Demo("Outils/forme.pro");
+    AvertissementsEnBoites enBoites;
+    for (const auto& c : cas) {
+        std::filesystem::remove(m_dossier.Hote(forme));
+        if (c.contenu) {
+            std::string corps = profil;
+            corps.replace(corps.find("5 nan"), 5, c.contenu);
+            m_dossier.Ecrit(forme, corps);
+        }
+        const size_t avant = boites.GetBoites().size();
+        CGammeDoc* document = Ouvre("fraiseuse3.ovn");
+        ASSERT_NE(document, nullptr) << c.contenu;
+        std::vector<std::string> textes;
+        for (size_t i = avant; i < boites.GetBoites().size(); ++i) textes.push_back(boites.GetBoites()[i].texte.c_str());
+        if (!c.attendu) {
+            EXPECT_TRUE(textes.empty()) << textes.front();
+        } else {
+            ASSERT_EQ(textes.size(), 1u);
+            EXPECT_EQ(textes[0].find("Tool 1 (FR10) of "), 0u) << textes[0];
+            EXPECT_NE(textes[0].find(c.attendu), std::string::npos) << textes[0];
+            // A refused file gives the value it was refused for, with its line.
+            if (c.contenu) {
+                EXPECT_NE(textes[0].find("forme.pro line 13: point = 5 nan"), std::string::npos) << textes[0];
+            }
+        }
+        document->OnCloseDocument();
+    }
 }
 
 TEST_F(GammeDocFenetres, ASamplePlanShowsItsTreeAndAScene)
