@@ -265,11 +265,13 @@ void Borne(CDataExchange* pDX, T value, T minVal, T maxVal, bool reel)
     if (reel) {
         const CString texte = TexteCouche(AFX_IDP_PARSE_REAL_RANGE, "Enter a number from %1 to %2.",
                                           "Entrez un nombre compris entre %1 et %2.");
-        Refuse(pDX, RemplitTexte(texte, {FormateReel(double(minVal), 15).c_str(), FormateReel(double(maxVal), 15).c_str()}));
+        Refuse(pDX,
+               RemplitTexte(texte, {FormateReel(double(minVal), 15).c_str(), FormateReel(double(maxVal), 15).c_str()}));
     }
     const CString texte = TexteCouche(AFX_IDP_PARSE_INT_RANGE, "Enter a whole number from %1 to %2.",
                                       "Entrez un nombre entier compris entre %1 et %2.");
-    Refuse(pDX, RemplitTexte(texte, {std::to_string((long long)minVal).c_str(), std::to_string((long long)maxVal).c_str()}));
+    Refuse(pDX,
+           RemplitTexte(texte, {std::to_string((long long)minVal).c_str(), std::to_string((long long)maxVal).c_str()}));
 }
 
 } // namespace

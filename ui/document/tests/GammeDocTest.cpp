@@ -305,9 +305,10 @@ TEST_F(GammeDocFenetres, APlacementThatIsNoFiniteNumberIsSaidWithItsFileLineAndK
 // says nothing.
 TEST_F(GammeDocFenetres, AToolWhoseProfileFileIsMissingOrRefusedIsSaidWithItsFile)
 {
-    const std::string profil = "[[Profil Outil]]\n[Version]\nVersion ft = 0.2\nVersion = 0.1\n"
-                               "[element vecteur]\ntype = 0\npoint = 0 0\n[element vecteur]\ntype = 0\npoint = 5 0\n"
-                               "[element vecteur]\ntype = 0\npoint = 5 nan\n[element vecteur]\ntype = 0\npoint = 0 30\n";
+    const std::string profil =
+        "[[Profil Outil]]\n[Version]\nVersion ft = 0.2\nVersion = 0.1\n"
+        "[element vecteur]\ntype = 0\npoint = 0 0\n[element vecteur]\ntype = 0\npoint = 5 0\n"
+        "[element vecteur]\ntype = 0\npoint = 5 nan\n[element vecteur]\ntype = 0\npoint = 0 30\n";
     const struct {
         const char* contenu; // none: no file
         const char* attendu; // none: no warning
@@ -334,7 +335,8 @@ TEST_F(GammeDocFenetres, AToolWhoseProfileFileIsMissingOrRefusedIsSaidWithItsFil
         CGammeDoc* document = Ouvre("fraiseuse3.ovn");
         ASSERT_NE(document, nullptr) << c.contenu;
         std::vector<std::string> textes;
-        for (size_t i = avant; i < boites.GetBoites().size(); ++i) textes.push_back(boites.GetBoites()[i].texte.c_str());
+        for (size_t i = avant; i < boites.GetBoites().size(); ++i)
+            textes.push_back(boites.GetBoites()[i].texte.c_str());
         if (!c.attendu) {
             EXPECT_TRUE(textes.empty()) << textes.front();
         } else {
