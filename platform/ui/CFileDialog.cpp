@@ -39,8 +39,7 @@ int CFileDialog::DoModal()
     QWidget* parent = m_pParent ? m_pParent->GetWidgetExterieur() : nullptr;
     const QString titre = QtDeTexte(m_ofn.lpstrTitle);
     // Host paths are UTF-8.
-    const QString depart =
-        QString::fromUtf8(CheminHote(m_ofn.lpstrInitialDir ? m_ofn.lpstrInitialDir : m_strFichier.c_str()).c_str());
+    const QString depart = QtCheminHote(m_ofn.lpstrInitialDir ? m_ofn.lpstrInitialDir : m_strFichier.c_str());
     const QString filtre = filtres.join(";;");
     QStringList choisis;
     if (m_bOuvrir && (m_ofn.Flags & OFN_ALLOWMULTISELECT))

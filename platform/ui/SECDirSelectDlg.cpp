@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "platform/ui/CComboBox.h"
+#include "platform/ui/ChampsChemin.h"
 #include "platform/ui/CListBox.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/NCBoitesMessage.h"
@@ -96,7 +97,7 @@ CString Enfant(const CString& dossier, const CString& nom)
 bool EstDossier(const CString& dossier)
 {
     const CString hote = CheminHote(dossier);
-    return !hote.IsEmpty() && QFileInfo(QtDeTexte(hote)).isDir();
+    return !hote.IsEmpty() && QFileInfo(QString::fromUtf8(hote.c_str())).isDir();
 }
 
 // A Windows-form folder with its separators made backslashes and no trailing one (the root
@@ -104,7 +105,7 @@ bool EstDossier(const CString& dossier)
 // Windows form, its drive included.
 CString Normalise(CString dossier)
 {
-    if (dossier.Left(1) == "/") dossier = CheminWindows(dossier);
+    dossier = CheminTape(dossier);
     dossier.Replace('/', '\\');
     while (dossier.GetLength() > 3 && dossier.Right(1) == "\\") dossier = dossier.Left(dossier.GetLength() - 1);
     if (dossier.GetLength() == 2 && dossier[1] == ':') dossier += "\\";
@@ -133,7 +134,7 @@ BOOL SECDirSelectDlg::OnInitDialog()
             if (!RacineLecteur(l).IsEmpty()) lecteurs->AddString(CString(l) + ":");
     }
     CString depart = Normalise(m_strCourant);
-    if (depart.IsEmpty() || !EstDossier(depart)) depart = CheminWindows(TexteDeQt(QDir::currentPath()));
+    if (depart.IsEmpty() || !EstDossier(depart)) depart = CheminWindows(QDir::currentPath().toUtf8().constData());
     if (!Ouvre(depart)) Ouvre("C:\\");
     return TRUE;
 }
@@ -150,7 +151,7 @@ bool SECDirSelectDlg::Ouvre(const CString& dossier)
     if (auto* liste = dynamic_cast<CListBox*>(GetDlgItem(SECDIR_DOSSIERS))) {
         liste->ResetContent();
         if (Parent(d) != d) liste->AddString(PARENT);
-        const QDir hote(QtDeTexte(CheminHote(d)));
+        const QDir hote(QtCheminHote(d));
         for (const QString& nom : hote.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
             liste->AddString(TexteDeQt(nom));
     }

@@ -3,6 +3,7 @@
 #include "platform/mfc/CGdiObjets.h"
 #include "platform/win32/WinCodePage.h"
 #include "platform/win32/TexteAffiche.h"
+#include "platform/win32/WinFile.h"
 
 QString QtDeTexte(const char* texte)
 {
@@ -11,6 +12,8 @@ QString QtDeTexte(const char* texte)
 }
 
 CString TexteDeQt(const QString& texte) { return CString(Utf8VersCp1252(texte.toStdString())); }
+
+QString QtCheminHote(const char* chemin) { return QString::fromUtf8(CheminHote(chemin).c_str()); }
 
 QString QtAffiche(const char* texte) { return QtDeTexte(TexteAffiche(texte)); }
 

@@ -13,6 +13,9 @@ class CFont;
 
 QString QtDeTexte(const char* texte);
 CString TexteDeQt(const QString& texte);
+// The file a stored path names, as Qt opens it: its host path (UTF-8, CheminHote), never
+// read as 8-bit text again.
+QString QtCheminHote(const char* chemin);
 // A text that is shown, never edited nor read back (titles, message boxes, menus, labels,
 // tips, the status bar): its stored paths in the host's form (TexteAffiche).
 QString QtAffiche(const char* texte);

@@ -1361,7 +1361,7 @@ CString CMainFrame::WinHelp(DWORD_PTR, UINT nCmd)
     CString normal = chemin;
     NCFileSystem::NormaliseChemin(normal);
     // There is no help viewer of our own: the desktop opens the file with the one it knows.
-    if (!fs.Existe(normal) || !QDesktopServices::openUrl(QUrl::fromLocalFile(QtDeTexte(CheminHote(normal)))))
+    if (!fs.Existe(normal) || !QDesktopServices::openUrl(QUrl::fromLocalFile(QtCheminHote(normal))))
         BoiteMessageApplication(
             CatalogueMessages.GetMessage(3, MsgFichierAideNe::GROUPE, MsgFichierAideNe::FICHIER_AIDE_NE_PEUT, 0) + " " +
                 normal,

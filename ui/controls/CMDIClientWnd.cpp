@@ -48,7 +48,7 @@ bool CMDIClientWnd::SetImage(UINT idRessource)
 bool CMDIClientWnd::SetFichierImage(const char* chemin)
 {
     QImage image;
-    if (!chemin || !*chemin || !image.load(QtDeTexte(CheminHote(chemin)))) return false;
+    if (!chemin || !*chemin || !image.load(QtCheminHote(chemin))) return false;
     m_image = image;
     m_sFichier = chemin;
     m_nLargeur = m_image.width();

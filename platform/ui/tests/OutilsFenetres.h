@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QEventLoop>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -36,4 +37,16 @@ inline QPixmap CaptureFenetre(QWidget* fenetre)
     if (QScreen* ecran = fenetre->screen()) image = ecran->grabWindow(fenetre->winId());
     if (image.isNull() || image.width() < 100) image = fenetre->grab();
     return image;
+}
+
+// Types the text into the widget, a key event a character; unlike QTest::keyClicks, accented
+// and other characters beyond ASCII are typed too (a key event that carries its text).
+inline void TapeTexte(QWidget* widget, const QString& texte)
+{
+    for (const QChar c : texte) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(widget, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }

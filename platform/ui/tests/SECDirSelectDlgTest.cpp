@@ -99,6 +99,32 @@ TEST_F(SECDirSelectDlgTest, AFolderTypedInTheHostsFormIsGivenWithItsDrive)
     EXPECT_EQ(choix.GetPath(), depart + "\\machines");
 }
 
+// A host path typed with an accent keeps it: the control's text is 8-bit, the host's UTF-8.
+TEST_F(SECDirSelectDlgTest, AFolderTypedInTheHostsFormKeepsItsAccents)
+{
+    ASSERT_TRUE(QDir(dossier.path()).mkpath(QString::fromUtf8("R\xc3\xa9glages \xc3\xa0 part")));
+    NCScriptBoites boites;
+    SECDirSelectDlg choix(nullptr, 0, depart);
+    const INT_PTR r = Execute(choix, [&] {
+        QWidget* nom = choix.GetDlgItem(SECDIR_NOM)->GetWidget();
+        choix.SetDlgItemText(SECDIR_NOM, "");
+        TapeTexte(nom, dossier.path() + QString::fromUtf8("/R\xc3\xa9glages \xc3\xa0 part"));
+        QTest::mouseClick(choix.GetDlgItem(IDOK)->GetWidget(), Qt::LeftButton);
+        // A refusal keeps the chooser open: Cancel ends it.
+        if (!boites.GetBoites().empty()) QTest::mouseClick(choix.GetDlgItem(IDCANCEL)->GetWidget(), Qt::LeftButton);
+    });
+    EXPECT_EQ(r, IDOK);
+    EXPECT_TRUE(boites.GetBoites().empty()) << boites.GetBoites().front().texte.c_str();
+    EXPECT_EQ(choix.GetPath(), depart + "\\R\xe9glages \xe0 part");
+    // Opened, the folder lists what it holds.
+    ASSERT_TRUE(QDir(dossier.path()).mkpath(QString::fromUtf8("R\xc3\xa9glages \xc3\xa0 part/d\xc3\xa9j\xc3\xa0")));
+    SECDirSelectDlg dedans(nullptr, 0, depart + "\\R\xe9glages \xe0 part");
+    Execute(dedans, [&] {
+        EXPECT_EQ(Dossiers(dedans), (std::vector<CString>{"..", "d\xe9j\xe0"}));
+        QTest::mouseClick(dedans.GetDlgItem(IDCANCEL)->GetWidget(), Qt::LeftButton);
+    });
+}
+
 TEST_F(SECDirSelectDlgTest, AFolderThatDoesNotExistIsRefusedAndTheDialogStays)
 {
     NCScriptBoites boites;

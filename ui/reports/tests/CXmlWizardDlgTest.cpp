@@ -277,13 +277,15 @@ TEST_F(WizardXml, AMissingDestinationIsAskedForAtFinishAndRefusedWritesNothing)
     ASSERT_NO_FATAL_FAILURE(SimuleJusquAuBout());
     const CString destination = UtilisateurCourant->GetCheminComplet(12, "xml_tmp");
     ASSERT_FALSE(std::filesystem::exists(CheminHote(destination).c_str()));
+    // A folder typed with blanks and accents is made under that very name.
+    const CString tapee = UtilisateurCourant->GetCheminComplet(12, "rapport d'\xe9t\xe9");
     CString ouverte;
     CXmlWizardExport::OuvrePage = [&ouverte](const CString& page) { ouverte = page; };
     const CString question = GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::RUBRIQUE_DOSSIER,
                                         MsgErreursFenetres::EXISTE_PAS_CREER);
-    auto demandes = [&] {
+    auto demandes = [&](const CString& dossier) {
         size_t n = 0;
-        for (const auto& b : m_boites.GetBoites()) n += b.texte.Find(question) >= 0 && b.texte.Find(destination) >= 0;
+        for (const auto& b : m_boites.GetBoites()) n += b.texte.Find(question) >= 0 && b.texte.Find(dossier) >= 0;
         return n;
     };
     Ouvre([&](CXmlWizardDlg& w) {
@@ -297,24 +299,25 @@ TEST_F(WizardXml, AMissingDestinationIsAskedForAtFinishAndRefusedWritesNothing)
         ASSERT_NE(bouton, nullptr);
         m_boites.AjouteReponse(IDNO);
         QTest::mouseClick(bouton, Qt::LeftButton);
-        EXPECT_EQ(demandes(), 1u) << "the missing folder is asked for";
+        EXPECT_EQ(demandes(destination), 1u) << "the missing folder is asked for";
         EXPECT_FALSE(std::filesystem::exists(CheminHote(destination).c_str()));
         EXPECT_TRUE(w.IsWindowVisible()) << "the wizard waits for a folder";
         EXPECT_EQ(w.GetPage(), 5);
         CWnd* champ = w.GetPageExport()->GetDlgItem(CXmlWizardExport::IDC_REPERTOIRE);
         EXPECT_TRUE(Texte(w.GetPageExport(), CXmlWizardExport::IDC_REPERTOIRE).IsEmpty());
         // Typed as the system writes it, the folder is taken in the stored form.
-        QTest::keyClicks(champ->GetWidget(), QString::fromUtf8(CheminHote(destination).c_str()));
+        TapeTexte(champ->GetWidget(), QString::fromUtf8(CheminHote(tapee).c_str()));
         m_boites.AjouteReponse(IDYES);
         QTest::mouseClick(bouton, Qt::LeftButton);
-        EXPECT_EQ(demandes(), 2u);
+        EXPECT_EQ(demandes(tapee), 1u);
     });
-    EXPECT_TRUE(std::filesystem::is_directory(CheminHote(destination).c_str()));
+    EXPECT_TRUE(std::filesystem::is_directory(CheminHote(tapee).c_str()));
+    EXPECT_FALSE(std::filesystem::exists(CheminHote(destination).c_str()));
     ASSERT_FALSE(m_boites.GetBoites().empty());
     EXPECT_EQ(m_boites.GetBoites().back().texte,
               GetMessage(2, MsgChoisissezDossier::GROUPE, MsgChoisissezDossier::CHOISISSEZ_DOSSIER,
                          MsgChoisissezDossier::RAPPORT_ECRIT));
-    EXPECT_EQ(ouverte, destination + "\\fraiseuse3\\NCLaunch.htm");
+    EXPECT_EQ(ouverte, tapee + "\\fraiseuse3\\NCLaunch.htm");
 }
 
 // The wizard's button reads Next on every page that goes on and Finish on the last one only,
