@@ -831,9 +831,21 @@ TEST_F(ConstructionTravex, TheErrorLogShowsEachLineOnceUnderTheCataloguesTitle)
 }
 
 // The pages of a graphic element (its definition, and the box, cylinder and CAD-model pages
-// below it) show each caption whole.
-TEST_F(ConstructionTravex, TheElementPagesShowTheirCaptionsWhole)
+// below it) show each caption whole, in each language of the builder's catalogues.
+class LibellesElement : public ConstructionTravex, public testing::WithParamInterface<const char*> {};
+
+TEST_P(LibellesElement, TheElementPagesShowTheirCaptionsWhole)
 {
+    {
+        // The installation's language, as its administrator sets it.
+        const std::string chemin = Hote("data/registry/HKLM.reg");
+        std::string registre = LitFichier(chemin);
+        const std::string anglais = "\"LANGUAGE\"=\"English\"";
+        const size_t i = registre.find(anglais);
+        ASSERT_NE(i, std::string::npos);
+        registre.replace(i, anglais.size(), std::string("\"LANGUAGE\"=\"") + GetParam() + "\"");
+        std::ofstream(chemin, std::ios::binary) << registre;
+    }
     ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse3/control.kin")}));
     MachineEntiteSerieDlg* d = nullptr;
     m_document->GetArbre()->Selectionne(Entite("X"));
@@ -845,16 +857,21 @@ TEST_F(ConstructionTravex, TheElementPagesShowTheirCaptionsWhole)
     if (!d->IsDeploye()) CliqueControle(*d, MachineEntiteSerieDlg::IDC_DETAILS);
     CliqueOnglet(d->GetOngletsBas(), 0);
     MachineEntiteGraphicDefinitionDlg& definition = d->GetPageDefinition();
+    const std::string langue = std::string(GetParam()).substr(0, 2);
     for (int type : {MachineEntiteGraphicDefinitionDlg::IDC_BOITE, MachineEntiteGraphicDefinitionDlg::IDC_CYLINDRE,
                      MachineEntiteGraphicDefinitionDlg::IDC_MODELE}) {
         SCOPED_TRACE(type);
         CliqueControle(definition, type);
         Attend(20);
         EXPECT_EQ(LibellesCoupes(d->GetWidget()), std::vector<std::string>{});
-        CaptureDialogue(*d, (std::string("travex-element-") + std::to_string(type)).c_str());
+        CaptureDialogue(*d, ("travex-element-" + std::to_string(type) + "-" + langue).c_str());
     }
     CliqueControle(*d, IDCANCEL);
 }
+
+INSTANTIATE_TEST_SUITE_P(Langues, LibellesElement,
+                         testing::Values("English", "Fran\xe7"
+                                                    "ais"));
 
 // The repetition of an axis: linear and circular copies placed step by step, a second preview
 // that replaces the first, Cancel that removes them, OK without a preview that makes them,
