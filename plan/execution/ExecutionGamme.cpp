@@ -326,7 +326,9 @@ void NCGamme::Execute(int mode)
         }
         if ((bloques + finis == total && bloques > 0) || sansProgres) {
             if (passesBloquees > PASSES_DEADLOCK) {
+                // An error of the run: the blocks left behind the waits are not run.
                 machines[0]->EcritErreur(0, "DeadLock !!!!");
+                if (NCStatistiqueCanal* statistique = machines[0]->GetStatistique(0)) ++statistique->m_nErreurs;
                 break;
             }
             ++passesBloquees;

@@ -331,6 +331,8 @@ TEST_F(ExecutionGamme, AChannelThatWaitsForEverEndsTheRunWithADeadLock)
     Ecrit("Gammes/attente.ovn", DeuxMachines());
     NCGammeSelection& gamme = Recalcule("attente.ovn");
     EXPECT_EQ(Erreurs("Travail/nctape_errors_0_0.log"), "DeadLock !!!!\n");
+    // The run failed: its channel 0 counts the error, so no caller takes the plan as run whole.
+    EXPECT_EQ(gamme.GetMachine(0)->GetMachineMove()->GetStatistique(0)->m_nErreurs, 1);
     // What was made before stays: machine 0's comment reaches the plan's store.
     EXPECT_EQ(Textes(gamme.GetListeRecordsCourante(), COMMENT), (std::vector<std::string>{"A1"}));
     EXPECT_TRUE(Existe("Travail/stat_iso.txt"));
@@ -919,7 +921,9 @@ TEST_F(ExecutionGamme, ADwellThatIsNoTimeIsReportedAndDwellsNothing)
         }
         const std::vector<NCMachinePosition> fins = Positions(gamme.GetListeRecordsCourante());
         EXPECT_FALSE(fins.empty());
-        if (!fins.empty()) EXPECT_NEAR(fins.back().Get(0u), 20, 1e-4);
+        if (!fins.empty()) {
+            EXPECT_NEAR(fins.back().Get(0u), 20, 1e-4);
+        }
         return gamme.GetListeRecordsCourante()->GetTempsFin();
     };
     const float sans = temps("", nullptr);
