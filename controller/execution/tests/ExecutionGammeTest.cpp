@@ -1011,6 +1011,58 @@ TEST_F(ExecutionGamme, WhatTheSampleMillRefusesItSaysOnceAndGoesOn)
     }
 }
 
+TEST_F(ExecutionGamme, WhatTheSampleDialectsCannotDoAsWrittenTheySay)
+{
+    // Each of these ran without a word: a WHILE whose END is missing ran its body once, M98 L0
+    // ran the sub-program once, a G65 call that did not start left the caller's #1 replaced
+    // by the argument (and its call level open), G41 with no radius anywhere compensated
+    // nothing. The first stops the channel as a false WHILE without its END does; the others
+    // are named and the program goes on, the caller's locals its own.
+    Ecrit("ISO/O9005.iso", "G1 X#1 F100\nM99\n");
+    struct Cas {
+        const char* nom;
+        bool tour;
+        const char* programme;
+        const char* message;
+        std::vector<std::array<float, 2>> attendues;
+    };
+    for (const Cas& c : {
+             Cas{"WHILE without END",
+                 false,
+                 "#1=0\nWHILE [#1 LT 3] DO1\n#1=[#1+1]\nG1 X#1 F100\nM30\n",
+                 "WHILE ... DO1 without its END1",
+                 {{0, 0}}},
+             Cas{"M98 L0", false, "#1=4\nM98 P9005 L0\nG0 Y2\nM30\n", "L0: the sub-program O9005.iso is run no time",
+                 {{0, 0}, {0, 2}}},
+             Cas{"G65 of no program",
+                 false,
+                 "#1=7\nG65 P9999 A3\nM98 P9005\nG0 Y#1\nM30\n",
+                 "Program file not found",
+                 {{0, 0}, {7, 0}, {7, 7}}},
+             Cas{"G65 L0", false, "#1=7\nG65 P9005 L0 A3\nG0 X#1\nM30\n", "L0: the sub-program", {{0, 0}, {7, 0}}},
+             Cas{"G41 without D or tool",
+                 false,
+                 "G41 G1 X10 F100\nG40 G0 Y5\nM30\n",
+                 "G41/G42 without D and no tool mounted",
+                 {{0, 0}, {10, 0}, {10, 5}}},
+             Cas{"lathe G42 without a tool",
+                 true,
+                 "G42 G1 X10 F0.1\nG40 G0 X20\nM30\n",
+                 "G41/G42 with no tool mounted",
+                 {{0, 0}, {10, 0}, {20, 0}}}}) {
+        SCOPED_TRACE(c.nom);
+        Ecrit("ISO/dit.iso", std::string(c.tour ? "G21 G90 G18 G95\nS1000 M4\n" : "G21 G90 G17 G94\n") +
+                                 "G0 X0 Y0 Z0\n" + c.programme);
+        Ecrit("Gammes/dit.ovn", c.tour ? PlanTour("dit.iso") : PlanFraiseuse("dit.iso"));
+        NCGammeSelection& gamme = Recalcule("dit.ovn");
+        const std::string erreurs = Erreurs("Travail/nctape_errors_0_0.log");
+        const size_t ou = erreurs.find(c.message);
+        EXPECT_NE(ou, std::string::npos) << erreurs;
+        EXPECT_EQ(erreurs.find(c.message, ou + 1), std::string::npos) << erreurs;
+        VerifieFins(Positions(gamme.GetListeRecordsCourante()), c.attendues, 1e-4);
+    }
+}
+
 TEST_F(ExecutionGamme, TheSampleMillTakesItsCorrectorsFromTheToolLibrary)
 {
     // With tool 1 (length 60, radius 5) mounted: G43 H2 takes tool 2's length (50), G43
