@@ -544,6 +544,7 @@ void NCLanceurBatch::LancePlan(CUser& utilisateur, const NCGammeElement& element
         if (resultat.film.IsEmpty()) Supprime(base.Left(base.GetLength() - 4) + ".avi");
     }
     ClasseResultat(resultat);
+    if (m_bThreadLaisse) (void)gamme.release();
     CString collisions;
     for (const CString& ligne : resultat.collisionsOutils) collisions += ligne + "\n";
     AjouteRapport(collisions + LigneHeure(true, true, true));
@@ -564,7 +565,8 @@ bool NCLanceurBatch::Simule(NCGammeSelection& gamme, ResultatPlan& resultat, con
     const int type = int(gamme.GetGammeSimulation()->GetTypeSimulation());
     resultat.moteur = NomMoteurSimulation(type);
 
-    CadreBatch cadre(&gamme, liste->GetNombre());
+    auto tenu = std::make_unique<CadreBatch>(&gamme, liste->GetNombre());
+    CadreBatch& cadre = *tenu;
     const bool zbuffer = type == NCGammeSimulation::SIMULATION_ZBUFFER;
     const CString racine = base.Left(base.GetLength() - 4);
     const CString film = racine + ".avi", partiel = FilmPartiel(film);
@@ -579,6 +581,8 @@ bool NCLanceurBatch::Simule(NCGammeSelection& gamme, ResultatPlan& resultat, con
     reglages.interruption = [this] { return Interrompu(); };
     reglages.pompe = m_reglages.pompe;
     reglages.sortie = m_reglages.sortie;
+    // A signal must end the batch even when a plan's simulation hangs.
+    reglages.laisseSurInterruption = true;
     // The run reached its end: the clashes, the film's last frame and the picture of the
     // machined stock, while the engine still holds them.
     reglages.fin = [&](NCIterateurSimu& moteur) {
@@ -625,7 +629,12 @@ bool NCLanceurBatch::Simule(NCGammeSelection& gamme, ResultatPlan& resultat, con
     const auto debut = std::chrono::steady_clock::now();
     const bool simule = SimuleSansFenetre(gamme, cadre, reglages, bilan);
     resultat.secondesSimulation = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
-    if (filme) {
+    if (bilan.threadLaisse) {
+        // The thread still uses the frame, its film and the plan: they stay as long as the
+        // process does, and the batch ends.
+        (void)tenu.release();
+        m_bThreadLaisse = true;
+    } else if (filme) {
         // The film of a run that failed is not kept.
         cadre.AbandonneFilm();
         Supprime(partiel);

@@ -99,6 +99,9 @@ public:
 
     const std::vector<ResultatPlan>& GetResultats() const { return m_resultats; }
     bool IsInterrompu() const { return m_bInterrompu; }
+    // A plan's simulation did not stop when the run was interrupted: its thread was left
+    // running with its plan, and the process should end without waiting for it.
+    bool IsThreadLaisse() const { return m_bThreadLaisse; }
 
 private:
     bool Interrompu();
@@ -119,6 +122,7 @@ private:
     Reglages m_reglages;
     std::vector<ResultatPlan> m_resultats;
     bool m_bInterrompu = false;
+    bool m_bThreadLaisse = false;
     bool m_bEchecTravail = false;
     std::vector<std::unique_ptr<VerrouTravail>> m_verrous;
     CString m_sRapport;

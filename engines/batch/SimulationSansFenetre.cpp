@@ -1,5 +1,6 @@
 #include "engines/batch/SimulationSansFenetre.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "engines/simulation/NCCadreSansFenetre.h"
@@ -113,8 +114,11 @@ bool SimuleSansFenetre(NCGammeSelection& gamme, NCCadreSansFenetre& cadre,
     // The results are read once the thread, past its acknowledgement of the stop, has written
     // the last volumes and ended its film: at its end handshake it no longer touches its
     // engine, which lives until that handshake ends.
-    const bool abandonne =
-        AbandonneSimulation(&gamme, reglages.delaiArret) && AttendFinSimulation(&gamme, &cadre, reglages.delaiArret);
+    // A run asked to stop that may leave its thread waits a few seconds at most for each step.
+    const DWORD attente =
+        interrompu && reglages.laisseSurInterruption ? std::min<DWORD>(reglages.delaiArret, 5000) : reglages.delaiArret;
+    bool acquitte = AbandonneSimulation(&gamme, attente);
+    const bool abandonne = acquitte && AttendFinSimulation(&gamme, &cadre, attente);
     const CString echec = thread->GetEchec();
     const bool fini =
         termine && echec.IsEmpty() && (thread->IsFini() || bilan.type == NCGammeSimulation::SIMULATION_AUCUNE);
@@ -124,12 +128,35 @@ bool SimuleSansFenetre(NCGammeSelection& gamme, NCCadreSansFenetre& cadre,
     }
 
     // A thread that does not stop in time is waited for: nothing it uses may go before it.
-    const bool arrete = abandonne && FinEchangeSimulation(&gamme, reglages.delaiArret);
+    bool arrete = abandonne && FinEchangeSimulation(&gamme, attente);
     if (!arrete) {
         if (reglages.sortie) std::fprintf(reglages.sortie, "  the simulation does not stop: waiting for its end\n");
-        gamme.DetruitThreadSimulation();
+        if (!reglages.laisseSurInterruption) {
+            gamme.DetruitThreadSimulation();
+        } else {
+            // Waited for, step by step of its stop, as long as the run is not asked to stop; then
+            // left to the process.
+            bool fin = abandonne;
+            for (;;) {
+                if (!acquitte)
+                    acquitte = AbandonneSimulation(&gamme, 50);
+                else if (!fin)
+                    fin = AttendFinSimulation(&gamme, &cadre, 50);
+                else if ((arrete = FinEchangeSimulation(&gamme, 50)))
+                    break;
+                if (reglages.interruption && reglages.interruption()) {
+                    interrompu = bilan.threadLaisse = true;
+                    if (reglages.sortie)
+                        std::fprintf(reglages.sortie, "  the simulation does not stop: it is left running\n");
+                    break;
+                }
+                if (reglages.pompe) reglages.pompe();
+            }
+        }
     }
-    if (interrompu) {
+    if (bilan.threadLaisse) {
+        bilan.erreur = "the run was interrupted while its simulation did not stop";
+    } else if (interrompu) {
         bilan.erreur = "the run was interrupted";
     } else if (!termine) {
         bilan.erreur.Format("the simulation reached no further record for %u s", unsigned(reglages.delai / 1000));

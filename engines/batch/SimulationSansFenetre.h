@@ -35,6 +35,10 @@ struct ReglagesSimulationSansFenetre {
     std::function<void(NCIterateurSimu&)> fin;
     // Where the progress goes (a line each tenth of the run); none: nowhere.
     FILE* sortie = nullptr;
+    // A run asked to stop whose thread does not stop is left running, said, instead of being
+    // waited for: the caller then keeps the plan and the frame, which the thread still uses,
+    // for as long as the process lives. Otherwise it is waited for to its end.
+    bool laisseSurInterruption = false;
 };
 
 struct BilanSimulation {
@@ -51,6 +55,8 @@ struct BilanSimulation {
     double cellule = 0.0;
     UINT alertes = 0;
     UINT collisions = 0;
+    // The run's thread did not stop and was left running (laisseSurInterruption).
+    bool threadLaisse = false;
 };
 
 // The name of an engine kind ("Z-buffer" ...).

@@ -145,6 +145,41 @@ TEST_F(SimulationSansFenetreTest, TheCallerGetsControlBackOnlyOnceTheRunsThreadE
     EXPECT_EQ(cadre.postes, postes);
 }
 
+TEST_F(SimulationSansFenetreTest, ARunAskedToStopLeavesAThreadThatDoesNotStop)
+{
+    // The thread hangs in the frame at its second display step. Asked to stop, the run waits
+    // for it a moment and hands control back, the thread said left running (the batch's wait
+    // for it ignored the signal that asked the run to stop). Once let go, it stops as usual.
+    NCGammeSelection& g = PrepareGamme("fraiseuse3.ovn", NCGammeSimulation::SIMULATION_ZBUFFER);
+    CadreAction cadre(&g);
+    std::atomic<bool> bloque{false}, libere{false};
+    cadre.action = [&](int n) {
+        if (n != 1) return;
+        bloque = true;
+        while (!libere) std::this_thread::sleep_for(5ms);
+    };
+    ReglagesSimulationSansFenetre reglages;
+    reglages.delaiArret = 200;
+    reglages.laisseSurInterruption = true;
+    reglages.interruption = [&] { return bool(bloque); };
+    const auto debut = std::chrono::steady_clock::now();
+    // The thread is let go after 15 s whatever happens, so a run that waits for it ends.
+    std::thread garde([&] {
+        while (!libere && std::chrono::steady_clock::now() - debut < 15s) std::this_thread::sleep_for(10ms);
+        libere = true;
+    });
+    BilanSimulation bilan;
+    EXPECT_FALSE(SimuleSansFenetre(g, cadre, reglages, bilan));
+    EXPECT_LT(std::chrono::steady_clock::now() - debut, 10s);
+    EXPECT_TRUE(bilan.threadLaisse);
+    EXPECT_NE(bilan.erreur.Find("interrupted"), -1) << bilan.erreur.c_str();
+    EXPECT_NE(GetThreadSimulation(&g), nullptr);
+    libere = true;
+    garde.join();
+    EXPECT_TRUE(ArreteSimulation(&g, 20000));
+    EXPECT_EQ(GetThreadSimulation(&g), nullptr);
+}
+
 TEST_F(SimulationSansFenetreTest, AKitRunWithoutAWindowMeshesNoStockWhateverItsDisplaySays)
 {
     // Nothing shows the kit's display without a window: a plan whose display says "none" ends
