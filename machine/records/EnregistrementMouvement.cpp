@@ -82,11 +82,19 @@ void ListeRecords::AjouteMouvement(NCMachinePosition& a, NCMachinePosition& b, N
                                        GetMessage(16, MsgMachine::GROUPE, MsgMachine::VITESSE_BROCHE_SYNCHRONE, 0));
         return;
     }
+    // The channel's coordinates at both ends of the move, from its machine positions: the
+    // speed follows the radius the move reaches (the controller keeps no channel position).
+    NCMachinePosition debut(c.m_position);
+    if (m_pMachine->GetMachine()) {
+        m_pMachine->MachineVersProgramme(a, debut, c);
+        m_pMachine->MachineVersProgramme(b, c.m_position, c);
+    }
+    const NCVitesseBroche avant = broche;
     NCMachinePosition k(a);
     if (broche.m_valeur3.IsDefinie() && broche.m_nRegistre >= 0 && controleur) {
         const UINT s = UINT(broche.m_nRegistre);
         const float decalage = broche.m_valeur2.IsDefinie() ? broche.m_valeur2.GetFloat() : 0.0f;
-        const float va = controleur->m_position.Get(s) + decalage;
+        const float va = debut.Get(s) + decalage;
         const float brut = c.m_position.Get(s);
         const float vb = brut + decalage;
         const float evenement = c.GetRayonVitesseMax();
@@ -100,7 +108,14 @@ void ListeRecords::AjouteMouvement(NCMachinePosition& a, NCMachinePosition& b, N
         }
     }
     c.MetAJourBroche();
-    SuitBroche(*this, controleur, c);
+    // The channel's state may be the controller's own: a speed the move changed is recorded.
+    if (!c.m_broche.IsEgal(avant)) {
+        auto* r = static_cast<RecordSpindl*>(AjouteRecord(SPINDL));
+        r->m_broche = c.m_broche;
+        if (controleur) controleur->m_broche = c.m_broche;
+    } else {
+        SuitBroche(*this, controleur, c);
+    }
     EnregistreMouvement(k, b, false);
 }
 

@@ -1385,6 +1385,54 @@ TEST_F(ExecutionGamme, TheSampleLatheNamesWhatItsCyclesCannotRun)
     }
 }
 
+TEST_F(ExecutionGamme, TheSampleLatheTurnsAtItsProgrammedOrConstantCuttingSpeed)
+{
+    // The last move, Z-8 at F0.1 mm/rev (10 mm), timed at the spindle speed it runs at:
+    // G97 S1000, 6 s; G96 S100 at X20 (radius), 100000 / (2 pi 20) = 795.8 rev/min, 7.54 s;
+    // at X5 the 3183 rev/min are held to G50's 2000, 3 s; G97 alone keeps the speed the
+    // spindle turned at. G76's last pass, from Z3 - tan 30 to Z-20 at the lead 1.5 and
+    // 1000 rev/min, takes 0.897 s under G94 as under G95 (the lead is per revolution). Under G96 every speed used to be
+    // G50's, whatever the radius.
+    struct Cas {
+        const char* nom;
+        const char* programme;
+        double secondes; // the last feed move
+    };
+    const double css20 = 10.0 / (0.1 * 100000.0 / (2 * M_PI * 20)) * 60;
+    for (const Cas& c :
+         {Cas{"G97", "G97 S1000 M4\nG0 X20 Z2\nG1 Z-8 F0.1\n", 6.0},
+          Cas{"G96 at X20", "G50 S3000\nG96 S100 M4\nG0 X20 Z2\nG1 Z-8 F0.1\n", css20},
+          Cas{"S before G96", "G50 S3000\nS100 G96 M4\nG0 X20 Z2\nG1 Z-8 F0.1\n", css20},
+          Cas{"G96 held by G50", "G50 S2000\nG96 S100 M4\nG0 X5 Z2\nG1 Z-8 F0.1\n", 3.0},
+          Cas{"G97 keeps the speed", "G50 S3000\nG96 S100 M4\nG0 X20 Z12\nG1 Z2 F0.1\nG97\nG0 X5\nG1 Z-8\n",
+              css20},
+          Cas{"G76 under G94",
+              "G94 G97 S1000 M4\nG0 X12 Z3\nG76 P010060 Q100 R0.05\nG76 X9 Z-20 P1000 Q400 F1.5\n",
+              (23 - std::tan(M_PI / 6)) / 1500 * 60}}) {
+        SCOPED_TRACE(c.nom);
+        Ecrit("ISO/broche.iso", std::string("G21 G90 G18 G95\nT1\n") + c.programme + "M30\n");
+        Ecrit("Gammes/broche.ovn", PlanTour("broche.iso"));
+        NCGammeSelection& gamme = Recalcule("broche.ovn");
+        EXPECT_EQ(Erreurs("Travail/nctape_errors_0_0.log"), "");
+        ListeRecords* liste = gamme.GetListeRecordsCourante();
+        ASSERT_NE(liste, nullptr);
+        // The last feed move and the time of the record before it.
+        double duree = -1;
+        for (UINT i = liste->GetNombre(); i-- > 1;) {
+            Record* r = liste->GetRecord(i);
+            CString texte;
+            if (r->GetType() != GROUPE || (r->Ecrit(texte), texte.Find("mvt groupe G1 ") < 0)) continue;
+            duree = double(r->GetTempsRecord() - liste->GetRecord(i - 1)->GetTempsRecord());
+            break;
+        }
+        EXPECT_NEAR(duree, c.secondes, 0.01);
+    }
+    Ecrit("ISO/broche.iso", "G21 G90 G18 G95\nT1\nG50 X100 Z50\nG0 X20\nM30\n");
+    Recalcule("broche.ovn");
+    EXPECT_NE(Erreurs("Travail/nctape_errors_0_0.log").find("only G50 S, the largest spindle speed, is handled"),
+              std::string::npos);
+}
+
 TEST_F(ExecutionGamme, TheSampleLatheCompensatesTheNoseRadiusOfItsTool)
 {
     // The nose radius is the insert's corner radius "rb" (3 for the sample inserts; their
