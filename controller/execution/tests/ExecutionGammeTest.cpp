@@ -1026,30 +1026,33 @@ TEST_F(ExecutionGamme, WhatTheSampleDialectsCannotDoAsWrittenTheySay)
         const char* message;
         std::vector<std::array<float, 2>> attendues;
     };
-    for (const Cas& c : {
-             Cas{"WHILE without END",
-                 false,
-                 "#1=0\nWHILE [#1 LT 3] DO1\n#1=[#1+1]\nG1 X#1 F100\nM30\n",
-                 "WHILE ... DO1 without its END1",
-                 {{0, 0}}},
-             Cas{"M98 L0", false, "#1=4\nM98 P9005 L0\nG0 Y2\nM30\n", "L0: the sub-program O9005.iso is run no time",
-                 {{0, 0}, {0, 2}}},
-             Cas{"G65 of no program",
-                 false,
-                 "#1=7\nG65 P9999 A3\nM98 P9005\nG0 Y#1\nM30\n",
-                 "Program file not found",
-                 {{0, 0}, {7, 0}, {7, 7}}},
-             Cas{"G65 L0", false, "#1=7\nG65 P9005 L0 A3\nG0 X#1\nM30\n", "L0: the sub-program", {{0, 0}, {7, 0}}},
-             Cas{"G41 without D or tool",
-                 false,
-                 "G41 G1 X10 F100\nG40 G0 Y5\nM30\n",
-                 "G41/G42 without D and no tool mounted",
-                 {{0, 0}, {10, 0}, {10, 5}}},
-             Cas{"lathe G42 without a tool",
-                 true,
-                 "G42 G1 X10 F0.1\nG40 G0 X20\nM30\n",
-                 "G41/G42 with no tool mounted",
-                 {{0, 0}, {10, 0}, {20, 0}}}}) {
+    for (const Cas& c :
+         {Cas{"WHILE without END",
+              false,
+              "#1=0\nWHILE [#1 LT 3] DO1\n#1=[#1+1]\nG1 X#1 F100\nM30\n",
+              "WHILE ... DO1 without its END1",
+              {{0, 0}}},
+          Cas{"M98 L0",
+              false,
+              "#1=4\nM98 P9005 L0\nG0 Y2\nM30\n",
+              "L0: the sub-program O9005.iso is run no time",
+              {{0, 0}, {0, 2}}},
+          Cas{"G65 of no program",
+              false,
+              "#1=7\nG65 P9999 A3\nM98 P9005\nG0 Y#1\nM30\n",
+              "Program file not found",
+              {{0, 0}, {7, 0}, {7, 7}}},
+          Cas{"G65 L0", false, "#1=7\nG65 P9005 L0 A3\nG0 X#1\nM30\n", "L0: the sub-program", {{0, 0}, {7, 0}}},
+          Cas{"G41 without D or tool",
+              false,
+              "G41 G1 X10 F100\nG40 G0 Y5\nM30\n",
+              "G41/G42 without D and no tool mounted",
+              {{0, 0}, {10, 0}, {10, 5}}},
+          Cas{"lathe G42 without a tool",
+              true,
+              "G42 G1 X10 F0.1\nG40 G0 X20\nM30\n",
+              "G41/G42 with no tool mounted",
+              {{0, 0}, {10, 0}, {20, 0}}}}) {
         SCOPED_TRACE(c.nom);
         Ecrit("ISO/dit.iso", std::string(c.tour ? "G21 G90 G18 G95\nS1000 M4\n" : "G21 G90 G17 G94\n") +
                                  "G0 X0 Y0 Z0\n" + c.programme);
@@ -1404,10 +1407,8 @@ TEST_F(ExecutionGamme, TheSampleLatheTurnsAtItsProgrammedOrConstantCuttingSpeed)
           Cas{"G96 at X20", "G50 S3000\nG96 S100 M4\nG0 X20 Z2\nG1 Z-8 F0.1\n", css20},
           Cas{"S before G96", "G50 S3000\nS100 G96 M4\nG0 X20 Z2\nG1 Z-8 F0.1\n", css20},
           Cas{"G96 held by G50", "G50 S2000\nG96 S100 M4\nG0 X5 Z2\nG1 Z-8 F0.1\n", 3.0},
-          Cas{"G97 keeps the speed", "G50 S3000\nG96 S100 M4\nG0 X20 Z12\nG1 Z2 F0.1\nG97\nG0 X5\nG1 Z-8\n",
-              css20},
-          Cas{"G76 under G94",
-              "G94 G97 S1000 M4\nG0 X12 Z3\nG76 P010060 Q100 R0.05\nG76 X9 Z-20 P1000 Q400 F1.5\n",
+          Cas{"G97 keeps the speed", "G50 S3000\nG96 S100 M4\nG0 X20 Z12\nG1 Z2 F0.1\nG97\nG0 X5\nG1 Z-8\n", css20},
+          Cas{"G76 under G94", "G94 G97 S1000 M4\nG0 X12 Z3\nG76 P010060 Q100 R0.05\nG76 X9 Z-20 P1000 Q400 F1.5\n",
               (23 - std::tan(M_PI / 6)) / 1500 * 60}}) {
         SCOPED_TRACE(c.nom);
         Ecrit("ISO/broche.iso", std::string("G21 G90 G18 G95\nT1\n") + c.programme + "M30\n");
