@@ -1016,8 +1016,9 @@ TEST_F(ExecutionGamme, WhatTheSampleDialectsCannotDoAsWrittenTheySay)
     // Each of these ran without a word: a WHILE whose END is missing ran its body once, M98 L0
     // ran the sub-program once, a G65 call that did not start left the caller's #1 replaced
     // by the argument (and its call level open), G41 with no radius anywhere compensated
-    // nothing. The first stops the channel as a false WHILE without its END does; the others
-    // are named and the program goes on, the caller's locals its own.
+    // nothing, G40 on an arc left the tool on the arc's offset end. The first stops the
+    // channel as a false WHILE without its END does; the others are named and the program
+    // goes on, the caller's locals its own.
     Ecrit("ISO/O9005.iso", "G1 X#1 F100\nM99\n");
     struct Cas {
         const char* nom;
@@ -1048,6 +1049,11 @@ TEST_F(ExecutionGamme, WhatTheSampleDialectsCannotDoAsWrittenTheySay)
               "G41 G1 X10 F100\nG40 G0 Y5\nM30\n",
               "G41/G42 without D and no tool mounted",
               {{0, 0}, {10, 0}, {10, 5}}},
+          Cas{"G40 on an arc",
+              false,
+              "G41 D1 G1 X10 F100\nG40 G3 X20 Y10 R10\nM30\n",
+              "G40 on an arc: the arc keeps its offset to its end",
+              {{0, 0}, {10, 5}, {15, 10}}},
           Cas{"lathe G42 without a tool",
               true,
               "G42 G1 X10 F0.1\nG40 G0 X20\nM30\n",
