@@ -153,8 +153,11 @@ bool FichierSortie::Debute(const char* chemin, bool ajout)
         if (!m_pFlux) Echoue(errno);
         return m_pFlux != nullptr;
     }
-    // A block device is no file to replace (a disk, as root), nor a stream to write to.
-    if (struct stat present; ::lstat(m_hote.c_str(), &present) == 0 && S_ISBLK(present.st_mode)) {
+    // A block device is no file to replace (a disk, as root), nor a stream to write to; nor is
+    // a link to one (a /dev link to a disk), which a renamed file would replace.
+    struct stat present, vise;
+    if ((::lstat(m_hote.c_str(), &present) == 0 && S_ISBLK(present.st_mode)) ||
+        (::stat(m_hote.c_str(), &vise) == 0 && S_ISBLK(vise.st_mode))) {
         Echoue(EPERM);
         return false;
     }

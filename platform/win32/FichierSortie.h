@@ -7,8 +7,8 @@
 // target that is a stream (a pipe, a terminal, a device such as /dev/null; through a link only
 // a pipe, a socket or a terminal) is written straight to: it holds nothing to keep, and a file
 // renamed over it would replace the device. So is a descriptor of the process named itself
-// (/dev/stdout, /dev/stderr, /dev/fd/N, /proc/self/fd/N), where it goes; a block device is
-// refused.
+// (/dev/stdout, /dev/stderr, /dev/fd/N, /proc/self/fd/N), where it goes; a block device, or a
+// link to one, is refused.
 #include <cstdio>
 #include <string>
 

@@ -166,13 +166,22 @@ TEST(FichierSortie, ADescriptorNamedItselfIsWrittenWhereItGoesAndABlockDeviceIsR
     // A disk's node (made, never opened) stays a block device.
     if (::geteuid() != 0) GTEST_SKIP() << "making a device node needs root";
     ASSERT_EQ(::mknod(d.Hote("disque").c_str(), S_IFBLK | 0600, makedev(7, 250)), 0);
-    FichierSortie f;
-    EXPECT_FALSE(f.Ouvre(d.Win("disque")));
-    EXPECT_FALSE(f.GetErreur().IsEmpty());
+    // So does a link to it, through a plain or an appending open.
+    fs::create_symlink(d.Hote("disque"), d.Hote("lien-disque"));
+    for (const char* nom : {"disque", "lien-disque"}) {
+        for (const bool ajout : {false, true}) {
+            SCOPED_TRACE(std::string(nom) + (ajout ? " (append)" : ""));
+            FichierSortie f;
+            EXPECT_FALSE(ajout ? f.OuvreEnAjout(d.Win(nom)) : f.Ouvre(d.Win(nom)));
+            EXPECT_FALSE(f.GetErreur().IsEmpty());
+        }
+    }
     struct stat etat;
     ASSERT_EQ(::lstat(d.Hote("disque").c_str(), &etat), 0);
     EXPECT_TRUE(S_ISBLK(etat.st_mode));
-    EXPECT_TRUE(Autres(d, {"redirige.txt", "disque"}).empty());
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(d.Hote("lien-disque"))));
+    EXPECT_EQ(fs::read_symlink(d.Hote("lien-disque")), d.Hote("disque"));
+    EXPECT_TRUE(Autres(d, {"redirige.txt", "disque", "lien-disque"}).empty());
 }
 
 TEST(FichierSortie, AnAppendStartsWithTheFilesContent)
