@@ -6,6 +6,7 @@
 
 #include "core/files/LignesTexte.h"
 #include "core/containers/NCListeD.h"
+#include "platform/win32/FichierSortie.h"
 #include "platform/win32/WinFile.h"
 #include "platform/win32/OuvreFichier.h"
 
@@ -13,33 +14,16 @@ bool CopieFichier(const char* source, const char* cible)
 {
     CString s(source), c(cible);
     if (s.IsEmpty() || c.IsEmpty() || s == c) return false;
-    FILE* de = OuvreFichier(s, "rb");
-    if (!de) return false;
-    // Opening the target for writing would empty the source when both are one file.
+    const CString lu = ResoudCheminRaccourci(s);
+    // Both names may be one file under other spellings or through a link: the copy would
+    // then replace the file it reads.
     struct stat ss, sc;
-    if (::fstat(fileno(de), &ss) == 0 && WinStat(c, &sc) == 0 && ss.st_dev == sc.st_dev && ss.st_ino == sc.st_ino) {
-        std::fclose(de);
+    if (WinStat(lu, &ss) == 0 && WinStat(c, &sc) == 0 && ss.st_dev == sc.st_dev && ss.st_ino == sc.st_ino)
         return false;
-    }
-    FILE* vers = OuvreFichier(c, "wb");
-    if (!vers) {
-        std::fclose(de);
-        return false;
-    }
-    char tampon[1000];
-    bool ok = true;
-    for (;;) {
-        size_t n = std::fread(tampon, 1, sizeof tampon, de);
-        if (n == 0) break;
-        if (std::fwrite(tampon, 1, n, vers) != n) {
-            ok = false;
-            break;
-        }
-    }
-    if (std::ferror(de)) ok = false;
-    std::fclose(de);
-    if (std::fclose(vers) != 0) ok = false;
-    return ok;
+    // Written beside the target and renamed over it, so a failed copy leaves the old target
+    // whole and a link at the target is replaced rather than written through.
+    CString erreur;
+    return CopieFichierSur(lu, c, erreur);
 }
 
 bool CompteLignesFichier(const char* chemin, int& nombre)

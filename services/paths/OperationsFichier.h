@@ -12,7 +12,9 @@ template <class T>
 class NCListeD;
 
 // Copies source to cible. False when either name is empty, both are equal, they name the same
-// file under another spelling, either cannot be opened, or a read, write or close fails.
+// file under another spelling, either cannot be opened, or a read, write or close fails. The
+// copy is written beside the target and renamed over it (see FichierSortie): a failed copy
+// leaves the old target whole, and a link at the target is replaced, not written through.
 bool CopieFichier(const char* source, const char* cible);
 
 // The number of lines of a file: its line feeds, plus one for a last line without one.

@@ -1,10 +1,15 @@
 #include "services/paths/FonctionsChemin.h"
 
+#include <algorithm>
+#include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/resource.h>
 #include <unistd.h>
+#include <vector>
 
 #include "core/containers/NCListeD.h"
 #include "platform/win32/WinFile.h"
@@ -144,6 +149,57 @@ TEST_F(FichiersTest, CopieFichierSignaleUneErreurDEcriture)
     if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
     Ecrit("a.txt", std::string(5000, 'x'));
     EXPECT_FALSE(CopieFichier(Win("a.txt"), CheminWindows("/dev/full")));
+}
+
+TEST_F(FichiersTest, CopieFichierRemplaceUnLienSansEcrireAuTravers)
+{
+    Ecrit("a.txt", "data");
+    Ecrit("autre.txt", "keep");
+    std::filesystem::create_symlink(m_dossier.Hote("autre.txt"), m_dossier.Hote("lien.txt"));
+    EXPECT_TRUE(CopieFichier(Win("a.txt"), Win("lien.txt")));
+    EXPECT_EQ(Lit("autre.txt"), "keep");
+    EXPECT_FALSE(std::filesystem::is_symlink(std::filesystem::symlink_status(m_dossier.Hote("lien.txt"))));
+    EXPECT_EQ(Lit("lien.txt"), "data");
+}
+
+TEST_F(FichiersTest, CopieFichierQuiEchoueLaisseLAncienneCibleEntiere)
+{
+    Ecrit("ancien.txt", "old target");
+    Ecrit("grand.bin", std::string(200000, 'g'));
+    // A size limit below the source's size makes the copy fail part-way, as a full disk does.
+    struct rlimit avant;
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &avant), 0);
+    auto* signalAvant = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limite = avant;
+    limite.rlim_cur = 1000;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
+    const bool copie = CopieFichier(Win("grand.bin"), Win("ancien.txt"));
+    ::setrlimit(RLIMIT_FSIZE, &avant);
+    std::signal(SIGXFSZ, signalAvant);
+    EXPECT_FALSE(copie);
+    EXPECT_EQ(Lit("ancien.txt"), "old target");
+    // An unreadable source (its first read fails) leaves the target as it was too.
+    if (::access("/proc/self/mem", R_OK) == 0) {
+        EXPECT_FALSE(CopieFichier(CheminWindows("/proc/self/mem"), Win("ancien.txt")));
+        EXPECT_EQ(Lit("ancien.txt"), "old target");
+    }
+    // No temporary file is left beside it.
+    std::vector<std::string> noms;
+    for (const auto& e : std::filesystem::directory_iterator(m_dossier.Hote("")))
+        noms.push_back(e.path().filename().string());
+    std::sort(noms.begin(), noms.end());
+    EXPECT_EQ(noms, (std::vector<std::string>{"ancien.txt", "grand.bin"}));
+}
+
+TEST_F(FichiersTest, CopieFichierVersUnDescripteurNommeEcritOuIlVa)
+{
+    Ecrit("a.txt", "data");
+    const int fd = ::open(m_dossier.Hote("redirige.txt").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    const bool copie = CopieFichier(Win("a.txt"), CheminWindows(("/dev/fd/" + std::to_string(fd)).c_str()));
+    ::close(fd);
+    EXPECT_TRUE(copie);
+    EXPECT_EQ(Lit("redirige.txt"), "data");
 }
 
 TEST_F(FichiersTest, CompteLignes)
