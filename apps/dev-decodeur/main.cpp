@@ -170,9 +170,10 @@ bool EcritIso(const char* programme, const std::string& chemin, const std::vecto
     FichierSortie f;
     bool ecrit = f.OuvreSortie(chemin.c_str());
     for (size_t i = 0; ecrit && i < lignes.size(); ++i) ecrit = f.EcritLigne(lignes[i].c_str());
-    ecrit = ecrit && f.Termine();
+    // Termine also drops a file whose write failed, and keeps the system's reason.
+    if (f.IsOuvert()) ecrit = f.Termine() && ecrit;
     if (!ecrit) {
-        std::fprintf(stderr, "%s: cannot write %s\n", programme, Affiche(chemin).c_str());
+        std::fprintf(stderr, "%s: cannot write %s: %s\n", programme, Affiche(chemin).c_str(), f.GetErreur().c_str());
         return false;
     }
     std::printf("ISO program: %s (%zu blocks)\n", Affiche(chemin).c_str(), lignes.size());

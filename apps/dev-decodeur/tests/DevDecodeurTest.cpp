@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -119,10 +121,22 @@ TEST(DevDecodeur, FichierClEnProgrammeIso)
     EXPECT_EQ(Lance({"--cl", "6", "a.cl"}).code, 64);
     EXPECT_EQ(Lance({"--listing", "a.apt", "a.nc"}).code, 64);
     EXPECT_EQ(Lance({"--cl", "1", dossier.Hote("absent.cl")}).code, 1);
-    EXPECT_EQ(Lance({"--cl", "1", "--iso", dossier.Hote("absent/essai.iso"), kEchantillons + "cl/essai-1.cl"}).code, 1);
     EXPECT_EQ(Lance({"--cl", "1", "--listing", dossier.Hote("absent/essai.apt"), kEchantillons + "cl/essai-1.cl"}).code,
               1);
-    EXPECT_EQ(Lance({"--cl", "1", "--iso", "/dev/full", kEchantillons + "cl/essai-1.cl"}).code, 1);
+    // An ISO program that cannot be written is said with the system's reason, whether the
+    // opening or the writing failed.
+    const struct {
+        std::string iso;
+        std::string raison;
+    } isoEchecs[] = {
+        {dossier.Hote("absent/essai.iso"), std::strerror(ENOENT)},
+        {"/dev/full", std::strerror(ENOSPC)},
+    };
+    for (const auto& c : isoEchecs) {
+        const ResultatProgramme e = Lance({"--cl", "1", "--iso", c.iso, kEchantillons + "cl/essai-1.cl"}, nullptr, true);
+        EXPECT_EQ(e.code, 1) << e.sortie;
+        EXPECT_NE(e.sortie.find("cannot write " + c.iso + ": " + c.raison + "\n"), std::string::npos) << e.sortie;
+    }
 }
 
 TEST(DevDecodeur, JournalEtBilanDeChaqueRun)
