@@ -18,8 +18,7 @@ bool CopieFichier(const char* source, const char* cible)
     // Both names may be one file under other spellings or through a link: the copy would
     // then replace the file it reads.
     struct stat ss, sc;
-    if (WinStat(lu, &ss) == 0 && WinStat(c, &sc) == 0 && ss.st_dev == sc.st_dev && ss.st_ino == sc.st_ino)
-        return false;
+    if (WinStat(lu, &ss) == 0 && WinStat(c, &sc) == 0 && ss.st_dev == sc.st_dev && ss.st_ino == sc.st_ino) return false;
     // Written beside the target and renamed over it, so a failed copy leaves the old target
     // whole and a link at the target is replaced rather than written through.
     CString erreur;

@@ -133,7 +133,8 @@ TEST(DevDecodeur, FichierClEnProgrammeIso)
         {"/dev/full", std::strerror(ENOSPC)},
     };
     for (const auto& c : isoEchecs) {
-        const ResultatProgramme e = Lance({"--cl", "1", "--iso", c.iso, kEchantillons + "cl/essai-1.cl"}, nullptr, true);
+        const ResultatProgramme e =
+            Lance({"--cl", "1", "--iso", c.iso, kEchantillons + "cl/essai-1.cl"}, nullptr, true);
         EXPECT_EQ(e.code, 1) << e.sortie;
         EXPECT_NE(e.sortie.find("cannot write " + c.iso + ": " + c.raison + "\n"), std::string::npos) << e.sortie;
     }
