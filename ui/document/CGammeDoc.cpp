@@ -43,7 +43,7 @@
 #include "ui/document/AccesseursApplication.h"
 #include "ui/ressources/IdentifiantsDocument.h"
 #include "ui/document/NCApplicationDocument.h"
-#include "ui/document/ProfilsOutils.h"
+#include "ui/tools/ProfilsOutils.h"
 #include "ui/controls/NCCadreDocument.h"
 #include "ui/programs/NCVueProgrammeDocument.h"
 #include "ui/plan/CGammeView.h"

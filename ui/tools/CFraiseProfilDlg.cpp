@@ -15,6 +15,7 @@
 #include "ui/controls/EditeurProfil.h"
 #include "ui/controls/ControlesSimulation.h"
 #include "ui/tools/COutilsDlgDefinition.h"
+#include "ui/tools/ProfilsOutils.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 namespace {
@@ -67,13 +68,18 @@ void CFraiseProfilDlg::MetAJour()
 
 void CFraiseProfilDlg::ChangeFichier(NCOutilProfil& outil, const CString& relatif)
 {
+    bool change = false;
     for (const CString& nom : {CString(), relatif}) {
         if (outil.GetNomFichier() == nom) continue;
         outil.SetNomFichierExterne(nom);
         outil.SetModifie(true);
         outil.ConstruitProfil();
         if (NCOutilLibElement* element = outil.GetElement()) element->MiseAJourOutil();
+        change = true;
     }
+    // A file that gives the tool no outline is said as the plan's load says it.
+    const CString refus = change ? ProfilOutilNonLu(outil, CString()) : CString();
+    if (!refus.IsEmpty()) AfxMessageBox(refus, MB_OK | MB_ICONWARNING);
 }
 
 void CFraiseProfilDlg::AppliqueFichier()

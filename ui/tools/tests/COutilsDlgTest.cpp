@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "core/files/TexteValeurs.h"
@@ -48,6 +49,15 @@
 namespace {
 
 using D = COutilsDlg;
+
+// The profile cutter's page, as the details button and the choice of the shape bring it up.
+CFraiseProfilDlg* PageProfil(D& d)
+{
+    d.SendMessage(WM_COMMAND, MAKEWPARAM(D::IDC_DETAILS, BN_CLICKED), 0);
+    COutilsDlgDefinition& definition = *d.GetPageDefinition();
+    definition.ChangeForme(10);
+    return dynamic_cast<CFraiseProfilDlg*>(definition.GetFormeAffichee());
+}
 
 } // namespace
 
@@ -511,14 +521,32 @@ TEST_F(OutilsDlgTest, AnAptPointConeLongerThanTheCuttingLengthIsRefusedWithItsMe
     });
 }
 
+// A profile file the reader refuses leaves the tool without an outline: the page says so with
+// the file and the refused line, and the tool keeps the name typed.
+TEST_F(OutilsDlgTest, AProfileCutterGivenARefusedProfileFileSaysSoWithTheFileAndLine)
+{
+    std::ofstream(CheminHote(demo->GetCheminComplet(9, "refuse.ncp")).c_str())
+        << "[[Profil Outil]]\n[Version]\nVersion ft = 0.2\nVersion = 0.1\n[element vecteur]\ntype = 0\npoint = 0 nan\n";
+    NCScriptBoites boites;
+    Outils([&](D& d) {
+        CFraiseProfilDlg* page = PageProfil(d);
+        ASSERT_NE(page, nullptr);
+        const size_t avant = boites.GetBoites().size();
+        Saisit(*page, CFraiseProfilDlg::IDC_FICHIER, "refuse.ncp");
+        ASSERT_EQ(boites.GetBoites().size(), avant + 1);
+        const std::string texte = boites.GetBoites().back().texte.c_str();
+        EXPECT_NE(texte.find("refuse.ncp was not taken, it holds values that cannot be right."), std::string::npos)
+            << texte;
+        EXPECT_NE(texte.find("refuse.ncp line 7: point = 0 nan"), std::string::npos) << texte;
+        EXPECT_EQ(dynamic_cast<NCOutilProfil*>(d.GetOutilCourant())->GetNomFichier(), CString("refuse.ncp"));
+    });
+}
+
 TEST_F(OutilsDlgTest, AProfileCutterNamesAnNcpFileCreatedEmptyAndSaysWhenTheEditorCannotStart)
 {
     NCScriptBoites boites;
     Outils([&](D& d) {
-        Clique(d, D::IDC_DETAILS);
-        COutilsDlgDefinition& definition = *d.GetPageDefinition();
-        definition.ChangeForme(10);
-        auto* page = dynamic_cast<CFraiseProfilDlg*>(definition.GetFormeAffichee());
+        CFraiseProfilDlg* page = PageProfil(d);
         ASSERT_NE(page, nullptr);
         auto* outil = dynamic_cast<NCOutilProfil*>(d.GetOutilCourant());
         ASSERT_NE(outil, nullptr);
