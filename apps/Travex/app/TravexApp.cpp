@@ -255,17 +255,25 @@ void TravexApp::OnMachineRecente(UINT nID)
 
 void TravexApp::OnUpdateMachinesRecentes(CCmdUI* pCmdUI)
 {
-    const int n = int(pCmdUI->m_nID - ID_FILE_MRU_FILE1);
-    CString nom;
-    if (!GetMachineRecente(n, nom)) {
-        pCmdUI->Enable(FALSE);
-        if (pCmdUI->m_pMenu && n > 0) pCmdUI->m_pMenu->DeleteMenu(pCmdUI->m_nID, MF_BYCOMMAND);
+    if (pCmdUI->m_pSubMenu) return;
+    CMenu* menu = pCmdUI->m_pMenu;
+    if (m_recentes.empty() || !menu) {
+        pCmdUI->Enable(!m_recentes.empty());
         return;
     }
-    pCmdUI->Enable(TRUE);
-    CString texte;
-    texte.Format("&%d %s", n + 1, nom.c_str());
-    pCmdUI->SetText(texte);
+    // The recent machines take the place of the first recent item, one item each, in order.
+    for (int i = 0; i < NB_MACHINES_RECENTES; ++i) menu->DeleteMenu(ID_FILE_MRU_FILE1 + UINT(i), MF_BYCOMMAND);
+    for (int i = 0; i < int(m_recentes.size()); ++i) {
+        CString nom;
+        GetMachineRecente(i, nom);
+        nom.Replace("&", "&&");
+        CString texte;
+        texte.Format("&%d %s", i + 1, nom.c_str());
+        menu->InsertMenu(pCmdUI->m_nIndex + UINT(i), MF_BYPOSITION | MF_STRING, ID_FILE_MRU_FILE1 + UINT(i), texte);
+    }
+    pCmdUI->m_nIndex += UINT(m_recentes.size()) - 1;
+    pCmdUI->m_nIndexMax = menu->GetMenuItemCount();
+    pCmdUI->m_bEnableChanged = TRUE;
 }
 
 } // namespace travex

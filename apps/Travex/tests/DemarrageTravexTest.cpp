@@ -3,6 +3,9 @@
 #include <fstream>
 #include <functional>
 #include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -60,6 +63,45 @@ TEST_F(Constructeur, TheTitleNamesTheUserAndTheMachineThroughIdleUpdates)
         EXPECT_NE(std::find(recentes.begin(), recentes.end(), CString("fraiseuse5")), recentes.end());
         TearDown();
     }
+}
+
+// The File menu lists every recent machine, the last opened first, each under its own number;
+// choosing the second one opens it.
+TEST_F(Constructeur, TheFileMenuListsEachRecentMachineAndOpensTheOneChosen)
+{
+    ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse5/control.kin")}));
+    ASSERT_TRUE(m_document->OuvreMachine(Windows("data/users/demo/Machines/fraiseuse3/control.kin"), true));
+    auto* fenetre = qobject_cast<QMainWindow*>(m_cadre->GetWidget());
+    ASSERT_NE(fenetre, nullptr);
+    QMenuBar* barre = fenetre->menuBar();
+    ASSERT_NE(barre, nullptr);
+    // The items of the File menu, as the menu shows them once opened by a click.
+    const auto itemsFichier = [&] {
+        QAction* fichier = barre->actions().value(0);
+        QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(fichier).center());
+        QMenu* menu = fichier ? fichier->menu() : nullptr;
+        AttendQue([menu] { return menu && menu->isVisible(); });
+        std::vector<std::string> textes;
+        if (menu)
+            for (QAction* a : menu->actions())
+                if (a->text().size() > 2 && a->text()[0] == '&' && a->text()[1].isDigit())
+                    textes.push_back(a->text().toStdString());
+        return std::make_pair(menu, textes);
+    };
+    auto [menu, textes] = itemsFichier();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(textes, (std::vector<std::string>{"&1 fraiseuse3", "&2 fraiseuse5"}));
+    QAction* deuxieme = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->text() == "&2 fraiseuse5") deuxieme = a;
+    ASSERT_NE(deuxieme, nullptr);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(deuxieme).center());
+    Attend(50);
+    EXPECT_EQ(m_document->GetNom(), CString("fraiseuse5"));
+    // Opened a second time, the menu shows the list once, in its new order.
+    std::tie(menu, textes) = itemsFichier();
+    EXPECT_EQ(textes, (std::vector<std::string>{"&1 fraiseuse5", "&2 fraiseuse3"}));
+    if (menu) QTest::keyClick(menu, Qt::Key_Escape);
 }
 
 // The stock choice places the stocks again once its dialog closes: the state keeps one stock a
