@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <immintrin.h>
 
 #include "engines/zbuffer/kernel/ZBNoyau.h"
 #include "engines/zbuffer/tiles/ZBFacettes.h"
@@ -55,10 +56,25 @@ void VideCellule(ZBTuile* t, int cellule)
     t->tetes[cellule] = -1;
 }
 
+// Copies n entries. With flux the stores bypass the caches: the copy that follows the grids
+// is read by the other threads, not by the copier, whose caches then keep the grids it cuts
+// next instead of lines the readers would first take from them.
+void CopieEntreesTableau(const ZBEntree* source, ZBEntree* cible, int n, bool flux)
+{
+    auto* b = reinterpret_cast<__m128i*>(cible);
+    if (!flux || (reinterpret_cast<uintptr_t>(b) & 15) != 0) {
+        std::memcpy(cible, source, size_t(n) * sizeof(ZBEntree));
+        return;
+    }
+    const auto* a = reinterpret_cast<const __m128i*>(source);
+    for (int i = 0; i < n; ++i) _mm_stream_si128(b + i, _mm_loadu_si128(a + i));
+    _mm_sfence();
+}
+
 // Gives tile t the entries, heads, row summaries and depth range of tile s (a tile without
 // entries leaves t without arrays), in the arrays t has where they have room; the free stack
-// is left empty. False when the arrays cannot be had.
-bool CopieEntrees(const ZBTuile& s, ZBTuile& t)
+// is left empty. False when the arrays cannot be had. flux as for CopieEntreesTableau.
+bool CopieEntrees(const ZBTuile& s, ZBTuile& t, bool flux = false)
 {
     if (!s.tetes || s.nombre == 0) {
         if (t.tetes) ZBLibereTuile(&t);
@@ -75,7 +91,7 @@ bool CopieEntrees(const ZBTuile& s, ZBTuile& t)
         t.entrees = e;
         t.capacite = s.nombre;
     }
-    std::memcpy(t.entrees, s.entrees, size_t(s.nombre) * sizeof(ZBEntree));
+    CopieEntreesTableau(s.entrees, t.entrees, s.nombre, flux);
     t.nombre = s.nombre;
     t.hautLibre = 0;
     std::memcpy(t.tetes, s.tetes, size_t(s.w) * size_t(s.h) * sizeof(int16_t));
@@ -432,7 +448,7 @@ bool NCSolideDexel::MaillagesAJour(NCSolideDexel& copie, bool& entiere)
             ZBTuile& t = g.tuiles[i];
             const bool marquee = (t.modifie & ZB_MODIFIE_AFFICHAGE) != 0;
             if (!marquee && !entiere) continue;
-            if (!echec && !CopieEntrees(t, tuiles[i])) echec = true;
+            if (!echec && !CopieEntrees(t, tuiles[i], true)) echec = true;
             if (!marquee) continue;
             if (m_bOctetsConnus) RecompteTuile(t, m_octetsTuiles[n + i]);
             t.modifie &= uint8_t(~ZB_MODIFIE_AFFICHAGE);
