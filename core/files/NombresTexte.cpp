@@ -125,16 +125,39 @@ NCLecteurNombres::NCLecteurNombres(const char* debut, const char* fin) : m_pPosi
 
 namespace {
 
+// A value beyond an int's or an unsigned int's range is brought to its bound, as strtol and
+// strtoul do with 32-bit longs, never wrapped round (a huge count read as -1).
+int Borne(long v, int) { return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : int(v); }
+long Borne(long v, long) { return v; }
+float Borne(float v, float) { return v; }
+double Borne(double v, double) { return v; }
+
 template <class T, class Lu>
 bool LitConversion(const char*& position, const char* fin, int& lus, T& valeur)
 {
     Lu v{};
     const char* suite = LitNombre(position, fin, v);
     if (!suite) return false;
-    valeur = T(v);
+    valeur = Borne(v, T{});
     position = suite;
     ++lus;
     return true;
+}
+
+// An unsigned int as strtoul reads it into 32 bits: a magnitude beyond the range gives the
+// largest value, a minus sign negates within the range.
+const char* LitNonSigne32(const char* debut, const char* fin, unsigned int& valeur)
+{
+    bool negatif = false;
+    unsigned long v = 0;
+    bool deborde = false;
+    const char* suite = LitChiffres(PasseSigne(debut, fin, negatif), fin, v, deborde);
+    if (!suite) return nullptr;
+    if (deborde || v > UINT_MAX)
+        valeur = UINT_MAX;
+    else
+        valeur = negatif ? 0u - unsigned(v) : unsigned(v);
+    return suite;
 }
 
 } // namespace
@@ -143,7 +166,11 @@ bool NCLecteurNombres::Lit(int& valeur) { return LitConversion<int, long>(m_pPos
 bool NCLecteurNombres::Lit(long& valeur) { return LitConversion<long, long>(m_pPosition, m_pFin, m_nLus, valeur); }
 bool NCLecteurNombres::Lit(unsigned int& valeur)
 {
-    return LitConversion<unsigned int, unsigned long>(m_pPosition, m_pFin, m_nLus, valeur);
+    const char* suite = LitNonSigne32(m_pPosition, m_pFin, valeur);
+    if (!suite) return false;
+    m_pPosition = suite;
+    ++m_nLus;
+    return true;
 }
 bool NCLecteurNombres::Lit(float& valeur) { return LitConversion<float, float>(m_pPosition, m_pFin, m_nLus, valeur); }
 bool NCLecteurNombres::Lit(double& valeur)

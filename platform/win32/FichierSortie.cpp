@@ -301,6 +301,11 @@ int OuvreSortieEnPlace(const std::string& chemin)
         errno = EISDIR;
         return -1;
     }
+    // A disk (the name, or a link to it) is no output to write over, as for a file renamed.
+    if (S_ISBLK(etat.st_mode)) {
+        errno = EPERM;
+        return -1;
+    }
     if (!S_ISREG(etat.st_mode)) return OuvreAppareil(hote);
     errno = 0;
     return -1;

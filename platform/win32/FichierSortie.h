@@ -70,9 +70,9 @@ bool CopieFichierSur(const char* source, const char* cible, CString& erreur);
 
 // Opens an output that no file may take the place of, for writing where it is: /dev/stdout,
 // /dev/stderr, /dev/fd/N or a link to them (a copy of that descriptor of the process), an
-// existing device, pipe or socket (through the links to it). The descriptor; -1 with errno 0
+// existing character device, pipe or socket (through the links to it). The descriptor; -1 with errno 0
 // when the output is to be written beside its name and renamed (a regular file, a link to one,
-// a missing name); -1 with errno set when it cannot be written (a folder, a device refusing).
+// a missing name); -1 with errno set when it cannot be written (a folder, a block device, a device refusing).
 int OuvreSortieEnPlace(const std::string& chemin);
 
 // Opens a file for writing in place (emptied, or appended to with ajout) without writing

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -44,7 +45,8 @@ TEST(NombresTexte, ReadsWhatScanfReadsInTheCLocale)
         const int n = std::sscanf(t, "%d", &attendu);
         NCLecteurNombres l(t);
         EXPECT_EQ(l.Lit(lu), n == 1) << t;
-        if (n == 1 && std::strcmp(t, "99999999999") != 0) {
+        // Beyond the range scanf's result is undefined (glibc wraps round): see the bounds below.
+        if (n == 1 && std::strcmp(t, "99999999999") != 0 && std::strcmp(t, "4294967295") != 0) {
             EXPECT_EQ(lu, attendu) << t;
         }
         unsigned au = 7, lu2 = 7;
@@ -54,6 +56,40 @@ TEST(NombresTexte, ReadsWhatScanfReadsInTheCLocale)
         if (nu == 1 && std::strcmp(t, "99999999999") != 0) {
             EXPECT_EQ(lu2, au) << t;
         }
+    }
+}
+
+// Beyond an int's range a value is brought to the bound, as strtol does with 32-bit longs: a
+// count of thousands of digits was read as -1, and saved back so.
+TEST(NombresTexte, AnIntegerBeyondItsRangeIsReadAsItsBound)
+{
+    const std::string chiffres(5000, '9');
+    struct Cas {
+        std::string texte;
+        int entier;
+        unsigned nonSigne;
+    } cas[] = {
+        {chiffres, INT_MAX, UINT_MAX},
+        {"-" + chiffres, INT_MIN, UINT_MAX},
+        {"99999999999", INT_MAX, UINT_MAX},
+        {"-99999999999", INT_MIN, UINT_MAX},
+        {"2147483648", INT_MAX, 2147483648u},
+        {"-2147483649", INT_MIN, 2147483647u},
+        {"4294967296", INT_MAX, UINT_MAX},
+        {"-1", -1, UINT_MAX},
+        {"-2", -2, UINT_MAX - 1},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.texte.substr(0, 20));
+        int lu = 7;
+        NCLecteurNombres l(c.texte.c_str());
+        ASSERT_TRUE(l.Lit(lu));
+        EXPECT_EQ(lu, c.entier);
+        unsigned lu2 = 7;
+        NCLecteurNombres u(c.texte.c_str());
+        ASSERT_TRUE(u.Lit(lu2));
+        EXPECT_EQ(lu2, c.nonSigne);
+        EXPECT_EQ(u.GetPosition(), c.texte.c_str() + c.texte.size());
     }
 }
 

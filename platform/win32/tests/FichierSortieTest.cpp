@@ -165,7 +165,7 @@ TEST(FichierSortie, ADescriptorNamedItselfIsWrittenWhereItGoesAndABlockDeviceIsR
     EXPECT_EQ(d.Lit("redirige.txt"), "debut\nprogramme\nprogramme\n");
     // A disk's node (made, never opened) stays a block device.
     if (::geteuid() != 0) GTEST_SKIP() << "making a device node needs root";
-    ASSERT_EQ(::mknod(d.Hote("disque").c_str(), S_IFBLK | 0600, makedev(7, 250)), 0);
+    ASSERT_EQ(::mknod(d.Hote("disque").c_str(), S_IFBLK | 0600, makedev(7, 0)), 0);
     // So does a link to it, through a plain or an appending open.
     fs::create_symlink(d.Hote("disque"), d.Hote("lien-disque"));
     for (const char* nom : {"disque", "lien-disque"}) {
@@ -175,6 +175,12 @@ TEST(FichierSortie, ADescriptorNamedItselfIsWrittenWhereItGoesAndABlockDeviceIsR
             EXPECT_FALSE(ajout ? f.OuvreEnAjout(d.Win(nom)) : f.Ouvre(d.Win(nom)));
             EXPECT_FALSE(f.GetErreur().IsEmpty());
         }
+        // Nor is it opened in place as an output that cannot be renamed (a film, a tape's
+        // program): a loop node opens for writing, so only the refusal keeps it out.
+        SCOPED_TRACE(std::string(nom) + " (in place)");
+        FichierSortie f;
+        EXPECT_FALSE(f.OuvreSortie(d.Win(nom)));
+        EXPECT_FALSE(f.GetErreur().IsEmpty());
     }
     struct stat etat;
     ASSERT_EQ(::lstat(d.Hote("disque").c_str(), &etat), 0);
