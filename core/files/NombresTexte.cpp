@@ -102,18 +102,30 @@ const char* LitNombre(const char* debut, const char* fin, long& valeur)
     return suite;
 }
 
-const char* LitNombre(const char* debut, const char* fin, unsigned long& valeur)
+namespace {
+
+// An unsigned integer as strtoul reads it into U: a magnitude beyond U's range gives its
+// largest value, a minus sign negates within the range.
+template <class U>
+const char* LitNonSigne(const char* debut, const char* fin, U& valeur)
 {
     bool negatif = false;
     unsigned long v = 0;
     bool deborde = false;
     const char* suite = LitChiffres(PasseSigne(debut, fin, negatif), fin, v, deborde);
     if (!suite) return nullptr;
-    if (deborde)
-        valeur = ULONG_MAX;
+    if (deborde || v > std::numeric_limits<U>::max())
+        valeur = std::numeric_limits<U>::max();
     else
-        valeur = negatif ? 0ul - v : v;
+        valeur = negatif ? U(0) - U(v) : U(v);
     return suite;
+}
+
+} // namespace
+
+const char* LitNombre(const char* debut, const char* fin, unsigned long& valeur)
+{
+    return LitNonSigne(debut, fin, valeur);
 }
 
 NCLecteurNombres::NCLecteurNombres(const char* texte)
@@ -125,8 +137,8 @@ NCLecteurNombres::NCLecteurNombres(const char* debut, const char* fin) : m_pPosi
 
 namespace {
 
-// A value beyond an int's or an unsigned int's range is brought to its bound, as strtol and
-// strtoul do with 32-bit longs, never wrapped round (a huge count read as -1).
+// A value beyond an int's range is brought to its bound, as strtol does with 32-bit longs,
+// never wrapped round (a huge count read as -1).
 int Borne(long v, int) { return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : int(v); }
 long Borne(long v, long) { return v; }
 float Borne(float v, float) { return v; }
@@ -144,29 +156,13 @@ bool LitConversion(const char*& position, const char* fin, int& lus, T& valeur)
     return true;
 }
 
-// An unsigned int as strtoul reads it into 32 bits: a magnitude beyond the range gives the
-// largest value, a minus sign negates within the range.
-const char* LitNonSigne32(const char* debut, const char* fin, unsigned int& valeur)
-{
-    bool negatif = false;
-    unsigned long v = 0;
-    bool deborde = false;
-    const char* suite = LitChiffres(PasseSigne(debut, fin, negatif), fin, v, deborde);
-    if (!suite) return nullptr;
-    if (deborde || v > UINT_MAX)
-        valeur = UINT_MAX;
-    else
-        valeur = negatif ? 0u - unsigned(v) : unsigned(v);
-    return suite;
-}
-
 } // namespace
 
 bool NCLecteurNombres::Lit(int& valeur) { return LitConversion<int, long>(m_pPosition, m_pFin, m_nLus, valeur); }
 bool NCLecteurNombres::Lit(long& valeur) { return LitConversion<long, long>(m_pPosition, m_pFin, m_nLus, valeur); }
 bool NCLecteurNombres::Lit(unsigned int& valeur)
 {
-    const char* suite = LitNonSigne32(m_pPosition, m_pFin, valeur);
+    const char* suite = LitNonSigne(m_pPosition, m_pFin, valeur);
     if (!suite) return false;
     m_pPosition = suite;
     ++m_nLus;
