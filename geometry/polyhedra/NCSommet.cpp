@@ -216,11 +216,13 @@ bool IsPresDeDroite(const NCVecteur3D& a, const NCVecteur3D& b, const NCVecteur3
 namespace {
 
 // The angle between the normals of consecutive star facets about their common edge,
-// directed towards the vertex, with the edge's length; false without a common edge.
+// directed towards the vertex, with the edge's length; false without a common edge with
+// both ends.
 bool AngleAutourArete(const NCSommet* v, const NCFacette& f, const NCFacette& g, float& theta, float& longueur)
 {
     const NCArete* e = NCFacette::AreteCommune(f, g);
-    if (!e) return false;
+    // A removed edge that a facet still names has no ends, hence no axis.
+    if (!e || !e->sommets[0] || !e->sommets[1]) return false;
     NCVecteur3D axe = e->Direction();
     if (e->sommets[0] == v) axe = -axe;
     NCAngle a;

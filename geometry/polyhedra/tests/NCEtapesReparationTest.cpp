@@ -261,6 +261,22 @@ TEST(NCEtapeReparation, CornerThroughTheOppositeFaceIsRepairedManifoldOrReported
     }
 }
 
+// A damaged file whose simple repair leaves two facets naming an edge the vertex removal took
+// away: the sharp-fold test at their corner skips that edge instead of reading its missing ends.
+TEST(NCEtapeReparation, FacetsNamingARemovedEdgeAreRepairedWithoutReadingIt)
+{
+    NCPolyedre poly;
+    poly.LitSTL(ORVANIX_SOURCE_DIR "/geometry/polyhedra/tests/data/arete-sans-bouts.stl");
+    ASSERT_GT(poly.tabFacettes->GetNombre(), 0u);
+    try {
+        for (int i = 0; i < 4 * NCPolyedre::NombreEtapes; ++i)
+            if (!poly.EtapeReparation(0.02f, 0.2f, 20.0f, true, 1000)) break;
+    } catch (int) {
+        // A step that gives up throws its code.
+    }
+    EXPECT_EQ(poly.etapesFaites[7], 1);
+}
+
 TEST(NCEtapeReparation, TwoSeparateClosedShellsAreNotASuccess)
 {
     Triangles t = Cube();
