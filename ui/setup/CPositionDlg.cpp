@@ -1,5 +1,7 @@
 #include "ui/setup/CPositionDlg.h"
 
+#include <cmath>
+
 #include "controller/ulvo/CUlvo.h"
 #include "controller/values/CMacroVar.h"
 #include "machine/model/ChaineMachine.h"
@@ -376,10 +378,16 @@ void CPositionDlg::Redessine()
 
 NCMiseEnPosition CPositionDlg::GetPlacementEdits()
 {
+    // A figure that is no finite number ("nan", "inf", one past a float's range) places at 0, as
+    // a text that is no number: the boxes' range does not bound a placement.
+    const auto valeur = [this](int i) {
+        const float v = m_edits[i].GetValeur();
+        return std::isfinite(v) ? v : 0.0f;
+    };
     NCMiseEnPosition placement;
     for (int i = 0; i < 3; ++i) {
-        placement.SetTranslation(i, m_edits[i].GetValeur());
-        placement.SetRotationRadians(i, m_edits[3 + i].GetValeur() * RADIANS);
+        placement.SetTranslation(i, valeur(i));
+        placement.SetRotationRadians(i, valeur(3 + i) * RADIANS);
     }
     CComboBox* machine = ListeControle(*this, IDC_MACHINE);
     CComboBox* table = ListeControle(*this, IDC_TABLE);

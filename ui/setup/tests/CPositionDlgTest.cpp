@@ -4,6 +4,8 @@
 // Cancel puts everything back.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QTest>
 
 #include "machine/records/ListeRecords.h"
@@ -128,6 +130,34 @@ TEST_F(Positionnement, TypedValuesAndSpinStepsMoveTheFixtureLiveAndCancelPutsItB
     EXPECT_TRUE(*Record(bride) == NCMiseEnPosition());
     EXPECT_NEAR((Origine(bride) - avant).Norme(), 0.0f, 0.001f);
     EXPECT_EQ(Image(), imageAvant);
+}
+
+// A figure typed that is no finite number ("nan", "inf", one past a float's range) reads 0, as
+// a text that is no number: the placement, its record and the scene never take it.
+TEST_F(Positionnement, AFigureTypedThatIsNoFiniteNumberPlacesAtZero)
+{
+    CCommandesElement commandes;
+    CPositionDlg* dialogue = commandes.MiseEnPosition(bride, vue);
+    ASSERT_NE(dialogue, nullptr);
+    for (const char* texte : {"nan", "inf", "-inf", "1e400"}) {
+        SCOPED_TRACE(texte);
+        for (const int id : {CPositionDlg::IDC_TX, CPositionDlg::IDC_RZ}) {
+            Tape(*dialogue, id, "12");
+            QWidget* edit = dialogue->GetEdit(id).GetWidget();
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(edit, texte);
+        }
+        float angle = -1;
+        bride->GetMiseEnPosition().GetRotation(angle, 2);
+        EXPECT_EQ(bride->GetMiseEnPosition().GetTranslation(0), 0.0f);
+        EXPECT_EQ(angle, 0.0f);
+        ASSERT_NE(Record(bride), nullptr);
+        EXPECT_EQ(Record(bride)->GetTranslation(0), 0.0f);
+        const NCVecteur3D origine = Origine(bride);
+        EXPECT_TRUE(std::isfinite(origine.x) && std::isfinite(origine.y) && std::isfinite(origine.z));
+    }
+    dialogue->GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
 }
 
 TEST_F(Positionnement, AClampedStepStopsAtTheReferenceAndAFreeOneTakesTheWholeStep)
