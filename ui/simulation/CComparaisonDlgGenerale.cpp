@@ -212,7 +212,7 @@ void CComparaisonDlgGenerale::OnPas()
     if (m_bGarde || !m_pParametres) return;
     m_bGarde = true;
     NCComparParam& p = *m_pParametres;
-    p.SetPas(LitReel(TexteControle(*this, IDC_PAS)));
+    p.SetPas(LitReelSaisi(TexteControle(*this, IDC_PAS)));
     p.SetMaxi(5.0f * p.GetPas());
     p.SetMini(-5.0f * p.GetPas());
     EcritReel(m_maxi, p.GetMaxi());
@@ -229,8 +229,8 @@ void CComparaisonDlgGenerale::OnBornes()
     if (m_bGarde || !m_pParametres) return;
     m_bGarde = true;
     NCComparParam& p = *m_pParametres;
-    float bas = LitReel(TexteControle(*this, IDC_MINI));
-    float haut = LitReel(TexteControle(*this, IDC_MAXI));
+    float bas = LitReelSaisi(TexteControle(*this, IDC_MINI));
+    float haut = LitReelSaisi(TexteControle(*this, IDC_MAXI));
     if (bas > haut) std::swap(bas, haut);
     // Both edits rewritten, so a swapped pair shows as stored.
     EcritReel(m_mini, bas);

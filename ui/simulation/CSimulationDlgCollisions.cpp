@@ -130,7 +130,7 @@ void CSimulationDlgCollisions::OnReserve(UINT id)
 {
     NCReserveParam* r = m_pElement ? m_pElement->GetReserveParam() : nullptr;
     if (!r) return;
-    const float valeur = LitReel(TexteControle(*this, int(id)).c_str());
+    const float valeur = LitReelSaisi(TexteControle(*this, int(id)).c_str());
     switch (id) {
     case IDC_RESERVE_MACHINE: r->SetReserveMachine(valeur); break;
     case IDC_RESERVE_BRUT: r->SetReserveBrut(valeur); break;

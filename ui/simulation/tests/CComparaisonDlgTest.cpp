@@ -4,6 +4,8 @@
 // at least one material side stays shown.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QApplication>
 #include <QTimer>
 #include <functional>
@@ -78,6 +80,15 @@ TEST_F(ComparaisonDlgTest, ATypedStepGivesAnEvenScaleAndBoundsOutOfOrderAreSwapp
         EXPECT_EQ(TexteControle(page, P::IDC_PAS), "0.12");
         EXPECT_NEAR(parametres.GetBorne(P::BANDES), -0.4f, 1e-6f);
         EXPECT_NEAR(parametres.GetBorne(5), 0.2f, 1e-5f);
+
+        // A figure that is no finite number reads 0, as a text that is no number: no bound or
+        // step of the scale takes it.
+        for (const char* texte : {"nan", "inf", "-1e400"}) {
+            Saisit(page, P::IDC_PAS, texte, EN_CHANGE);
+            Saisit(page, P::IDC_MINI, texte, EN_KILLFOCUS);
+            for (const float v : {parametres.GetPas(), parametres.GetMini(), parametres.GetMaxi()})
+                EXPECT_TRUE(std::isfinite(v)) << texte;
+        }
     });
 }
 

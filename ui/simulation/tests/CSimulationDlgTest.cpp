@@ -439,6 +439,11 @@ TEST_F(SimulationDlgTest, ACollisionPairIsSetBothWaysAndTheSwitchGuardsThePairs)
         EXPECT_TRUE(IsActif(page, C::IDC_OUTIL_BRUT));
         Clique(page, C::IDC_OUTIL_BRUT);
         Saisit(page, C::IDC_RESERVE_BRIDE, "1.5");
+        // A figure that is no finite number reads 0, as a text that is no number.
+        for (const char* texte : {"nan", "inf", "1e400"}) {
+            Saisit(page, C::IDC_RESERVE_PIECE, texte);
+            EXPECT_EQ(feuille.GetElementTravail().GetReserveParam()->GetReservePiece(), 0.0f) << texte;
+        }
     });
     const NCReserveParam& r = *element.GetReserveParam();
     EXPECT_TRUE(element.IsCollision());
