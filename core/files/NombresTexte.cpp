@@ -1,9 +1,11 @@
 #include "core/files/NombresTexte.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
 bool IsBlancTexte(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
@@ -137,20 +139,18 @@ NCLecteurNombres::NCLecteurNombres(const char* debut, const char* fin) : m_pPosi
 
 namespace {
 
-// A value beyond an int's range is brought to its bound, as strtol does with 32-bit longs,
-// never wrapped round (a huge count read as -1).
-int Borne(long v, int) { return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : int(v); }
-long Borne(long v, long) { return v; }
-float Borne(float v, float) { return v; }
-double Borne(double v, double) { return v; }
-
 template <class T, class Lu>
 bool LitConversion(const char*& position, const char* fin, int& lus, T& valeur)
 {
     Lu v{};
     const char* suite = LitNombre(position, fin, v);
     if (!suite) return false;
-    valeur = Borne(v, T{});
+    // A value beyond an int's range is brought to its bound, as strtol does with 32-bit longs,
+    // never wrapped round (a huge count read as -1).
+    if constexpr (std::is_same_v<T, int> && std::is_same_v<Lu, long>)
+        valeur = int(std::clamp<long>(v, INT_MIN, INT_MAX));
+    else
+        valeur = T(v);
     position = suite;
     ++lus;
     return true;
