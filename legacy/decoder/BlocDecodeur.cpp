@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "legacy/decoder/ChainesSymboliques.h"
+#include "legacy/decoder/CodesDecodeur.h"
 #include "legacy/decoder/EcrituresTrajet.h"
 #include "legacy/decoder/EntiersLus.h"
 #include "legacy/decoder/EtatDecodeur.h"
@@ -589,6 +591,42 @@ void MessageBloc(NoyauAncien& k, std::string& texte, int p, bool attente, int sc
     return;
 }
 
+// The assignment of a FOR's rewritten text, "[v=e]" ahead of its loop test (NUM760): the
+// parameter v (its letter that of the L or E parameters, then its number) takes e's value at
+// once. Nothing is assigned while a tape is only scanned.
+void AffecteVariableFor(NoyauAncien& k, const std::string& texteNom, const std::string& expression, int scan)
+{
+    if (scan) return;
+    BlocDecode& b = Dec(k).bloc;
+    std::string nom;
+    for (char ch : texteNom)
+        if (ch != ' ') nom += ch;
+    for (const auto& [fonction, famille] : {std::pair{FN_VAR_1, 3}, std::pair{FN_VAR_2, 4}}) {
+        const char* lettres = NomCodeFonction(k, fonction);
+        const size_t n = lettres ? std::strlen(lettres) : 0;
+        if (n == 0 || nom.size() <= n || nom.compare(0, n, lettres) != 0) continue;
+        int numero = 0;
+        for (size_t i = n; i < nom.size(); ++i) {
+            if (!std::isdigit(static_cast<unsigned char>(nom[i])) || numero > 99999999) return;
+            numero = numero * 10 + (nom[i] - '0');
+        }
+        VariableControleur* v = VariableCherche(k, 0, famille, numero);
+        if (!v) return;
+        // Read as the bracketed value of a word of its own, which is then dropped.
+        const ConfigurationControleur& c = Dec(k).cfg;
+        std::string e = c.caracteresExpression[0] + expression + c.caracteresExpression[1];
+        int p = 0;
+        const int sauve = b.nbMots;
+        if (b.nbMots >= NB_MOTS_BLOC) return;
+        b.mots[b.nbMots++] = MotBloc{};
+        const float valeur = EvalueCrochets(k, e, p, GROUPE_G_CALC, 0);
+        b.nbMots = sauve;
+        AffecteVariable(k, v, valeur);
+        NoteVariable(k, v);
+        return;
+    }
+}
+
 // An expression bracket: on FANUC its closing bracket is blanked (the bracket is read with
 // its word); elsewhere a declared variable's name (declared in a variable section, assigned
 // with "=") or an expression of the block. The position after it.
@@ -655,6 +693,10 @@ int CrochetsBloc(NoyauAncien& k, std::string& texte, int p, int scan)
             b.nbMots = sauve;
         }
         if (i >= 0) TraceSymbole(k, i);
+        return q + 1;
+    }
+    if (i < 0 && egal != std::string::npos && type == CTRL_NUM760 && d.lec.forEnAttente) {
+        AffecteVariableFor(k, seul, nom.substr(egal + 1), scan);
         return q + 1;
     }
     if (i < 0) {
@@ -865,7 +907,7 @@ void DecodeBloc(NoyauAncien& k, std::string& texte, int scan)
             while (At(texte, q) == ' ') ++q;
             if (At(texte, q) == c.caracteresExpression[0]) {
                 const int sauve = b.nbMots;
-                const float v = EvalueCrochets(k, texte, q, 128, 0);
+                const float v = EvalueCrochets(k, texte, q, GROUPE_G_CALC, 0);
                 b.nbMots = sauve;
                 b.mots[b.nbMots - 1].valeur = v;
                 attente = false;

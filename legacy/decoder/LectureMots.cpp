@@ -185,8 +185,11 @@ std::string Rogne(const std::string& t)
     return t.substr(a, b - a);
 }
 
-// The FOR statement rewritten as an assignment and a WHILE loop.
-void RecritFor(NoyauAncien& k, std::string& texte, int p, bool num, char, char)
+// The FOR statement rewritten as an assignment and a WHILE loop over its variable: the start
+// value on the first pass, the step after. NUM760 writes the assignment between the expression
+// brackets, which the block reader carries out at once (CrochetsBloc), so that the loop test
+// read next on the line tests the value it gives.
+void RecritFor(NoyauAncien& k, std::string& texte, int p, bool num, char ouvre, char ferme)
 {
     EtatDecodeur& d = Dec(k);
     const std::string avant = texte.substr(0, size_t(p));
@@ -219,21 +222,12 @@ void RecritFor(NoyauAncien& k, std::string& texte, int p, bool num, char, char)
         }
     }
     const std::string comparaison = descendant ? ">=" : "<=";
-    const std::string suivante = v + (descendant ? "-" : "+") + (pasTexte.empty() ? "1" : pasTexte);
-    std::string tete;
-    // NUM760: the assignment stands as the block's first words, run with the block, while the
-    // loop test is read with the line: it tests the value the assignment gives.
-    std::string teste = v;
-    if (d.lec.premierPassage) {
-        tete = affectation;
-        if (egal != std::string::npos) teste = "[" + Rogne(affectation.substr(affectation.find('=') + 1)) + "]";
-        d.lec.premierPassage = 0;
-    } else {
-        tete = v + "=" + suivante;
-        teste = "[" + suivante + "]";
-    }
+    const std::string tete = d.lec.premierPassage
+                                 ? affectation
+                                 : v + "=" + v + (descendant ? "-" : "+") + (pasTexte.empty() ? "1" : pasTexte);
+    d.lec.premierPassage = 0;
     if (num)
-        texte = tete + " WHILE " + teste + comparaison + borne + (aDo ? "DO" : "");
+        texte = ouvre + tete + ferme + " WHILE " + v + comparaison + borne + (aDo ? "DO" : "");
     else
         texte = avant + tete + " WHILE " + v + (arret != std::string::npos ? comparaison : "") + borne + " DO";
     d.lec.forEnAttente = 1;
@@ -608,7 +602,7 @@ int ValeurCrochets(NoyauAncien& k, std::string& texte, int p, float facteur, int
     if (!trouvee) {
         const int f = FonctionCourante(k);
         if (fanuc && d.lec.referenceVariable == 0 && f >= 2 && f <= 13) d.lec.referenceVariable = 1;
-        valeur = EvalueCrochets(k, texte, p, 128, 0);
+        valeur = EvalueCrochets(k, texte, p, GROUPE_G_CALC, 0);
         evaluee = true;
     }
     MotBloc& w = b.mots[b.nbMots - 1];

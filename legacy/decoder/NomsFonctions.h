@@ -411,6 +411,10 @@ int MasqueGroupesG(NoyauAncien& k, char* texte);
 // The type of a controller name by its leading letters; -1 when none matches.
 int TypeControleurParNom(const char* texte);
 
+// G-group bits the decoder sets itself: G_EGAL, the words of an assignment's value (the "=" of
+// a block sets it for the words after it); G_CALC, the words of an expression in a word's value.
+enum GroupesG { GROUPE_G_EGAL = 1 << 6, GROUPE_G_CALC = 1 << 7 };
+
 enum TypesControleur {
     CTRL_NUM760 = 1,
     CTRL_CNTEXT = 2,

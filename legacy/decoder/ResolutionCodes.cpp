@@ -84,7 +84,7 @@ int ResoutCodesMots(NoyauAncien& k, int premier, int masque)
         }
         m.code = choix;
         const int f = t.codes[choix].fonction;
-        if (f == FN_OP_EGAL || f == FN_OP_EGAL1) travail |= 0x40;
+        if (f == FN_OP_EGAL || f == FN_OP_EGAL1) travail |= GROUPE_G_EGAL;
     }
     return b.nbMots;
 }

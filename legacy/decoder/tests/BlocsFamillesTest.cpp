@@ -125,6 +125,43 @@ TEST_F(Blocs, InstructionsStructureesNumReecrites)
     EXPECT_EQ(Dec(k).lec.si.sommet, 1);
 }
 
+// FOR becomes the bracketed assignment and a WHILE over the loop variable: the start value on
+// the first pass, the step on the later ones; the text before FOR is dropped under NUM760 and
+// kept by the SINUMERIK 840D variant, which writes no brackets and steps by one.
+TEST_F(Blocs, ForReecritEnWhile)
+{
+    const struct {
+        const char* configuration;
+        const char* texte;
+        const char* premier;
+        const char* suivant;
+    } cas[] = {
+        {"num760.cfg", "FOR L1=1 TO 10 DO", "[L1=1] WHILE L1<=10DO", "[L1=L1+1] WHILE L1<=10DO"},
+        {"num760.cfg", "N20 FOR L1=10 DOWNTO 1 DO", "[L1=10] WHILE L1>=1DO", "[L1=L1-1] WHILE L1>=1DO"},
+        {"num760.cfg", "FOR L1=0 TO 10 BY 2 DO", "[L1=0] WHILE L1<=10DO", "[L1=L1+2] WHILE L1<=10DO"},
+        {"num760.cfg", "FOR L1=6 DOWNTO 2 BY 2 DO", "[L1=6] WHILE L1>=2DO", "[L1=L1-2] WHILE L1>=2DO"},
+        {"num760.cfg", "FOR L2 = 1 TO L3", "[L2 = 1] WHILE L2<=L3", "[L2=L2+1] WHILE L2<=L3"},
+        {"sinumerik840d.cfg", "MARQUE: FOR I=0 TO 5", "MARQUE: I=0 WHILE I<=5 DO", "MARQUE: I=I+1 WHILE I<=5 DO"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.texte);
+        Configure(c.configuration);
+        LitLignesConfiguration(k, "crochets=[,],\n");
+        const std::string texte = c.texte;
+        const int debut = int(texte.find("FOR"));
+        Dec(k).lec.premierPassage = 1;
+        for (const char* attendu : {c.premier, c.suivant}) {
+            std::string t = texte;
+            int p = debut;
+            EXPECT_EQ(RecritInstruction(k, t, p, 3), 2);
+            EXPECT_EQ(t, attendu);
+            EXPECT_EQ(p, -1);
+            EXPECT_EQ(Dec(k).lec.forEnAttente, 1);
+            Dec(k).lec.forEnAttente = 0;
+        }
+    }
+}
+
 // A system table word reads its entry, and an index of more digits than an int holds reads
 // nothing (4294967299 must not wrap round to entry 3).
 TEST_F(Blocs, IndexDeTableSystemeHorsBornes)

@@ -39,6 +39,10 @@ TEST_F(MotsBlocs, BouclesEtBranchesNum)
         {"FOR",
          "%10\nN10 G0 X0 Y0 Z5\nN20 FOR L1=1 TO 3 DO\nN30 G1 XL1 F100\nN40 ENDF\nN50 G0 Z50\nN60 M2\n",
          {{0, 0, 5}, {1, 0, 5}, {2, 0, 5}, {3, 0, 5}, {3, 0, 50}}},
+        // The loop test reads the value the FOR has just given its variable, not the one before.
+        {"FOR sur une variable deja donnee",
+         "%10\nN10 G0 X0 Y0 Z5\nN15 L1=20\nN20 FOR L1=1 TO 2 DO\nN30 G1 XL1 F100\nN40 ENDF\nN50 G0 Z50\nN60 M2\n",
+         {{0, 0, 5}, {1, 0, 5}, {2, 0, 5}, {2, 0, 50}}},
         {"FOR DOWNTO BY",
          "%10\nN10 G0 X0 Y0 Z5\nN20 FOR L1=6 DOWNTO 2 BY 2 DO\nN30 G1 YL1 F100\nN40 ENDF\nN50 M2\n",
          {{0, 0, 5}, {0, 6, 5}, {0, 4, 5}, {0, 2, 5}}},
