@@ -11,9 +11,11 @@
 // number, written into DIR (the splitter's mode question answered: every program); a file
 // from which no program is written ends with status 2.
 // The exit status is 0 when the run reported no error, 1 when the configuration, the tape or
-// the CL file cannot be read or an output cannot be written (or would be written over an input), 2 when the run reported errors,
-// was stopped by the statement or the block limit or wrote no move (an empty tape, one of
-// comments only; no ISO program is then written), and 64 for a wrong command line.
+// the CL file cannot be read or an output cannot be written (or would be written over an
+// input), 2 when the run reported errors, met lines it could not read whole (each said in the
+// report, their count at the end), was stopped by the statement or the block limit or wrote no
+// move (an empty tape, one of comments only; no ISO program is then written), and 64 for a
+// wrong command line.
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -402,7 +404,8 @@ int main(int argc, char** argv)
         std::printf("commands: %d, motion records: %d, machining time: %.3f s, errors: %d\n", r.blocs, mouvements,
                     double(temps), r.erreurs);
     else
-        std::printf("blocks: %d, motion records: %d, errors: %d%s\n", r.blocs, mouvements, r.erreurs,
+        std::printf("blocks: %d, motion records: %d, errors: %d%s%s\n", r.blocs, mouvements, r.erreurs,
+                    r.lignesNonLues ? (", lines not read: " + std::to_string(r.lignesNonLues)).c_str() : "",
                     r.limiteAtteinte == 2 ? ", stopped by the block limit"
                     : r.limiteAtteinte    ? ", stopped by the statement limit"
                                           : "");
@@ -419,5 +422,5 @@ int main(int argc, char** argv)
                          iso.empty() ? "" : ": no ISO program is written");
         return 2;
     }
-    return r.erreurs || r.limiteAtteinte ? 2 : 0;
+    return r.erreurs || r.lignesNonLues || r.limiteAtteinte ? 2 : 0;
 }

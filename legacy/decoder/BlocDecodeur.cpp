@@ -1056,6 +1056,7 @@ void DecodeBloc(NoyauAncien& k, std::string& texte, int scan)
     }
     if (d.lec.notificationArret) d.lec.notificationArret = 0;
     if (!scan && !b.nonLu.empty()) {
+        ++d.nbLignesNonLues;
         SignaleMessageFormat(k, 2, "%s '%s' : %s", TexteMsgMenu(k, MNU_LIGNE_INCONNUE), b.nonLu.c_str(),
                              b.ligne.c_str());
     }

@@ -833,6 +833,7 @@ struct EtatDecodeur {
     std::vector<std::string> rapport; // the decoder's messages of the run, in order
     int nbErreurs = 0;
     std::string derniereErreur;
+    int nbLignesNonLues = 0; // blocks with characters no reader took, reported as unknown lines
     // Tool recognition.
     SectionDefautsOutil sectionsOutil[10];
     ParametresOutil parametresOutil;

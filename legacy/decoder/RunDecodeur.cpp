@@ -42,7 +42,7 @@ ResultatDecodage DecodeBandeComplete(NoyauAncien& k, const std::string& bande, l
     EtatDecodeur& d = Dec(k);
     ResultatDecodage r;
     const size_t debutRapport = d.rapport.size();
-    const int erreursAvant = d.nbErreurs;
+    const int erreursAvant = d.nbErreurs, nonLuesAvant = d.nbLignesNonLues;
     d.decodage = 1;
     d.statutTrace = 0;
     d.limiteInstructions = limite;
@@ -134,6 +134,7 @@ ResultatDecodage DecodeBandeComplete(NoyauAncien& k, const std::string& bande, l
         FermeBandes(k);
     }
     r.erreurs = d.nbErreurs - erreursAvant;
+    r.lignesNonLues = d.nbLignesNonLues - nonLuesAvant;
     if (demarre) FinDecodage(k);
     if (iso && k.trajet.enregistrements.size() > enregistrements) k.trajet.enregistrements.resize(enregistrements);
     d.sortieIsoCl = 0;

@@ -13,6 +13,7 @@ struct ResultatDecodage {
     int ouvert = 0;         // the tape could be opened
     int blocs = 0;          // blocks read
     int erreurs = 0;        // error reports of the run
+    int lignesNonLues = 0;  // blocks of which characters could not be read (each reported)
     int limiteAtteinte = 0; // 1: the statement limit stopped the run, 2: the block limit
     std::vector<std::string> rapport;
     std::vector<std::string> iso; // the ISO blocks written (ISO output only)

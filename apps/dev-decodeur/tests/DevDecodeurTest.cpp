@@ -51,6 +51,37 @@ TEST(DevDecodeur, BandeFanucDeLInstallation)
     EXPECT_EQ(r.sortie.find("configuration report:"), std::string::npos) << r.sortie;
 }
 
+// The NUM760 sample reads the family's loop statements; a line the decoder could not read
+// whole is said in the report with its block and counted at the end, and the run is no success.
+TEST(DevDecodeur, BandeNum760EtLignesNonLues)
+{
+    const DossierTemporaire dossier;
+    std::ofstream(dossier.Hote("boucle.nc")) << "%10\nN10 G0 X0 Y0 Z5\nN20 FOR L1=1 TO 3 DO\nN30 G1 XL1 F100\n"
+                                                "N40 ENDF\nN50 G0 Z50\nN60 M2\n";
+    const ResultatProgramme boucle = Lance({"-c", kEchantillons + "num760.cfg", "--ends", dossier.Hote("boucle.nc")});
+    EXPECT_EQ(boucle.code, 0) << boucle.sortie;
+    size_t p = 0;
+    for (const char* f : {"G1 X1.0000 Y0.0000 Z5.0000", "G1 X2.0000 Y0.0000 Z5.0000", "G1 X3.0000 Y0.0000 Z5.0000",
+                          "G0 X3.0000 Y0.0000 Z50.0000"}) {
+        const size_t q = boucle.sortie.find(f, p);
+        ASSERT_NE(q, std::string::npos) << f << "\n" << boucle.sortie;
+        p = q;
+    }
+    EXPECT_EQ(boucle.sortie.find("Unknown line"), std::string::npos) << boucle.sortie;
+    EXPECT_EQ(boucle.sortie.find("lines not read"), std::string::npos) << boucle.sortie;
+
+    std::ofstream(dossier.Hote("illisible.nc")) << "%10\nN10 G0 X0 Y0 Z5\nN20 G1 X10 ?! F100\nN30 G1 Y5\nG1 Z2 ?\nM2\n";
+    const ResultatProgramme illisible =
+        Lance({"-c", kEchantillons + "num760.cfg", "--ends", dossier.Hote("illisible.nc")});
+    EXPECT_EQ(illisible.code, 2) << illisible.sortie;
+    EXPECT_NE(illisible.sortie.find("N20 Unknown line '?!' : N20 G1 X10 ?! F100"), std::string::npos)
+        << illisible.sortie;
+    EXPECT_NE(illisible.sortie.find("Unknown line '?' : G1 Z2 ?"), std::string::npos) << illisible.sortie;
+    EXPECT_NE(illisible.sortie.find("errors: 0, lines not read: 2\n"), std::string::npos) << illisible.sortie;
+    // The moves of the lines read in part are still made.
+    EXPECT_NE(illisible.sortie.find("G1 X10.0000 Y5.0000 Z2.0000"), std::string::npos) << illisible.sortie;
+}
+
 // The lines of a configuration the decoder refused are shown, before the run's own report.
 TEST(DevDecodeur, LignesRefuseesDeLaConfiguration)
 {

@@ -15,21 +15,14 @@
 
 namespace {
 
-// NUM760 with the statements written as words: the expression brackets and the words of the
-// loops and branches.
-const char* const kStructuresNum = "crochets=[,],\n"
-                                   "code=COND_WHIL,WHILE,1,0\ncode=COND_DO,DO,1,0\ncode=COND_FOR,FOR,1,0\n"
-                                   "code=COND_ENDF,ENDF,1,0\ncode=COND_REP,REPEAT,1,0\ncode=COND_UNT,UNTIL,1,0\n"
-                                   "code=COND_IF,IF,1,0\ncode=COND_THEN,THEN,1,0\ncode=COND_ELSE,ELSE,1,0\n"
-                                   "code=COND_ENDI,ENDI,1,0\n";
-
 using MotsBlocs = BandesEssai;
 
 } // namespace
 
 TEST_F(MotsBlocs, BouclesEtBranchesNum)
 {
-    Configure("num760.cfg", kStructuresNum);
+    // The sample configuration gives the statements' words and the expression brackets.
+    Configure("num760.cfg");
     const struct {
         const char* nom;
         const char* bande;
@@ -66,6 +59,7 @@ TEST_F(MotsBlocs, BouclesEtBranchesNum)
         VideTableEnregistrements(k);
         Verifie(Decode(c.bande), c.fins);
         EXPECT_EQ(r.erreurs, 0) << Rapport();
+        EXPECT_EQ(r.lignesNonLues, 0) << Rapport();
         EXPECT_TRUE(Dec(k).lec.boucles.empty());
     }
     // UNTIL without its REPEAT.
