@@ -30,6 +30,7 @@
 #include "apps/cad-decoders/shared/FichiersDecodeur.h"
 #include "legacy/decoder/DossiersProgrammes.h"
 #include "legacy/decoder/EtatDecodeur.h"
+#include "legacy/decoder/NomsFonctions.h"
 #include "legacy/decoder/RunDecodeur.h"
 #include "legacy/kernel/InterfaceNoyau.h"
 #include "legacy/kernel/NoyauAncien.h"
@@ -72,24 +73,6 @@ int Usage(const char* programme, const char* erreur)
     if (erreur) std::fprintf(stderr, "%s: %s\n", programme, erreur);
     std::fprintf(erreur ? stderr : stdout, kUsage, programme, programme, programme);
     return erreur ? 64 : 0;
-}
-
-const char* NomControleur(int type)
-{
-    switch (type) {
-    case 1: return "NUM760";
-    case 2: return "CNTEXT";
-    case 3: return "FIDIA";
-    case 4: return "FANUC";
-    case 5: return "MAHO";
-    case 6: return "HEIDEN";
-    case 10: return "MAZAK";
-    case 12: return "PLASMA";
-    case 13: return "GENELEC";
-    case 14: return "SINUM8M";
-    case 15: return "SINUMERIK";
-    default: return "default";
-    }
 }
 
 // The move kind of a motion mode.
@@ -322,7 +305,8 @@ int main(int argc, char** argv)
     Dec(k).limiteBlocs = limiteBlocs;
     const EtatDecodeur& d = Dec(k);
     const int type = d.cfg.canaux[0].typeControleur;
-    std::printf("configuration: %s (%s, controller type %d)\n", Affiche(configuration).c_str(), NomControleur(type),
+    const char* nom = NomTypeControleur(type);
+    std::printf("configuration: %s (%s, controller type %d)\n", Affiche(configuration).c_str(), nom ? nom : "default",
                 type);
     AfficheRapportConfiguration();
     ResultatDecodage r;

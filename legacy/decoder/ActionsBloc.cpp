@@ -30,8 +30,6 @@ namespace {
 // The pending jump to a sequence number: carried out at the block end, after the move.
 constexpr int ACTION_SAUT = 8;
 
-int Type(NoyauAncien& k) { return Dec(k).cfg.canaux[Dec(k).cfg.canalCourant].typeControleur; }
-
 int Fait(NoyauAncien& k)
 {
     Dec(k).bloc.action.action = ACTION_AUCUNE;
@@ -136,7 +134,8 @@ int QueueCommune(NoyauAncien& k)
         if (niveau < 0) return 0;
         NiveauBande& l = d.lec.niveaux[niveau];
         if (l.repetitions == 0) return 0;
-        if (Type(k) == 6 && b.action.action != ACTION_REPETITION && b.action.action != ACTION_REPETITION_2) return 0;
+        if (Type(k) == CTRL_HEIDEN && b.action.action != ACTION_REPETITION && b.action.action != ACTION_REPETITION_2)
+            return 0;
         if (b.action.action == ACTION_REPETITION || b.action.action == ACTION_REPETITION_2)
             b.action.action = ACTION_AUCUNE;
         // A count below one (a negative one read from the tape) repeats nothing more.
@@ -213,7 +212,7 @@ int ActionRepere(NoyauAncien& k)
     switch (a.action) {
     case ACTION_PRESELECTION_ORIGINE: {
         // Origin preset: the current position becomes the programmed one.
-        const bool cumule = Type(k) == 4;
+        const bool cumule = Type(k) == CTRL_FANUC;
         for (int i = 0; i < 9; ++i) {
             if (cumule && !Programme(k, FN_XX + i)) continue;
             tr.decalagesOrigine[i] = in.axes[1 + i] - tr.echelles[i] * Valeur(k, FN_XX + i);
@@ -254,7 +253,7 @@ int ActionRepere(NoyauAncien& k)
         // Rotation of the frame about the programmed centre by the block's angle (its radius
         // word on FANUC, else programmed value 12).
         const float angle = tr.rayonProgramme ? tr.rayon : Valeur(k, FN_XX + 12);
-        if (Type(k) == 4 && std::fabs(angle) <= 0.001f) return Fait(k);
+        if (Type(k) == CTRL_FANUC && std::fabs(angle) <= 0.001f) return Fait(k);
         int axe = 3;
         const float direction[3] = {Valeur(k, FN_XX + 9), Valeur(k, FN_XX + 10), Valeur(k, FN_XX + 11)};
         if (std::fabs(direction[0]) > 0.999f) axe = 1;

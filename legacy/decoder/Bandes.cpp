@@ -165,7 +165,6 @@ bool PositionIgnoree(NoyauAncien& k, const char* t)
 }
 
 bool Structuree(NoyauAncien& k) { return Dec(k).cfg.varianteSiemens840d || Dec(k).cfg.varianteBosch220; }
-int TypeControleur(NoyauAncien& k) { return Dec(k).cfg.canaux[Dec(k).cfg.canalCourant].typeControleur; }
 
 // Opens section file n for writing (its path in `nom`), noted for removal at the run's end.
 FILE* CreeSection(NoyauAncien& k, int n, const char* mode, std::string& nom)
@@ -480,7 +479,7 @@ int ExtraitSection(NoyauAncien& k, int niveau, int premier, int dernier)
     }
     niveau = NiveauRecherche(k, niveau);
     if (!Niveau(k, niveau)) return 0;
-    if (dernier < 0 && TypeControleur(k) != 6) dernier = premier;
+    if (dernier < 0 && Type(k) != CTRL_HEIDEN) dernier = premier;
     const long a = ChercheSequence(k, niveau, premier, 0);
     const long b = ChercheSequence(k, niveau, dernier, 0);
     if (a < 0 || b < 0) {
@@ -632,8 +631,8 @@ int SautSequence(NoyauAncien& k, int niveau, int numero, int direction)
     }
     d.lec.sautEnCours = 1;
     long p = -1;
-    const int type = TypeControleur(k);
-    if (type == 4 || type == 6) {
+    const int type = Type(k);
+    if (type == CTRL_FANUC || type == CTRL_HEIDEN) {
         p = ChercheSequence(k, niveau, numero, direction);
         if (p < 0 && direction == 1) p = ChercheSequence(k, niveau, numero, 0);
     } else {
@@ -708,8 +707,8 @@ void SauteVersSinon(NoyauAncien& k, int niveau, int fonction)
     if (!Niveau(k, niveau)) return;
     const char* cible = NomCodeFonction(k, fonction);
     const char* finSi = NomCodeFonction(k, FN_COND_ENDI);
-    const bool structure = Structuree(k) || TypeControleur(k) == 1;
-    const bool finAccepte = d.cfg.varianteSiemens840d || TypeControleur(k) == 1;
+    const bool structure = Structuree(k) || Type(k) == CTRL_NUM760;
+    const bool finAccepte = d.cfg.varianteSiemens840d || Type(k) == CTRL_NUM760;
     FILE* f = d.lec.niveaux[niveau].fichier;
     const long depart = std::ftell(f);
     std::string ligne;
@@ -751,7 +750,7 @@ void SauteFinBoucle(NoyauAncien& k, int niveau, int boucle, int fonction)
 {
     EtatDecodeur& d = Dec(k);
     if (!Niveau(k, niveau)) return;
-    const bool structure = Structuree(k) || TypeControleur(k) == 1;
+    const bool structure = Structuree(k) || Type(k) == CTRL_NUM760;
     if (!structure && boucle <= 0) return;
     const char* fin = NomCodeFonction(k, fonction);
     const char* ouverture = fonction == FN_COND_END ? "WHILE" : "FOR";

@@ -27,7 +27,6 @@
 
 namespace {
 
-int Type(NoyauAncien& k) { return Dec(k).cfg.canaux[Dec(k).cfg.canalCourant].typeControleur; }
 bool Structure(NoyauAncien& k) { return Dec(k).cfg.varianteSiemens840d || Dec(k).cfg.varianteBosch220; }
 char At(const std::string& t, int p) { return p >= 0 && p < int(t.size()) ? t[size_t(p)] : '\0'; }
 
@@ -228,7 +227,7 @@ void EvalueMots(NoyauAncien& k, int resultatDrapeaux, int scan)
     EtatDecodeur& d = Dec(k);
     BlocDecode& b = d.bloc;
     const int type = Type(k);
-    const bool fanuc = type == 4;
+    const bool fanuc = type == CTRL_FANUC;
     const bool cinci = d.cfg.varianteCincinnati != 0;
     if (!(resultatDrapeaux > 0 && d.decodage && b.nbMots > 0)) return;
     int cible = -1; // a pending assignment target (the index of the word)
@@ -280,13 +279,13 @@ void EvalueMots(NoyauAncien& k, int resultatDrapeaux, int scan)
                 continue;
             }
             if (fanuc && EstIndefinie(k, v) && i > 0) b.mots[i - 1].signe = -3;
-            if (type == 6 && f == FN_VAR_1 && FonctionMot(k, i + 1) == FN_VAR_2) {
+            if (type == CTRL_HEIDEN && f == FN_VAR_1 && FonctionMot(k, i + 1) == FN_VAR_2) {
                 AffecteVariable(k, v, ValeurVariableLue(k, 4, b.mots[i + 1].valeur));
                 ++i;
                 continue;
             }
             float unite = 1.0f;
-            if (type == 1 && v->genre == 4)
+            if (type == CTRL_NUM760 && v->genre == 4)
                 for (int g : {30, 31, 32, 33, 40, 90}) {
                     const int base = d.cfg.entiers[g];
                     if (base >= 0 && v->numero / 1000 == base / 1000) unite = 1000.0f;
@@ -305,9 +304,9 @@ void EvalueMots(NoyauAncien& k, int resultatDrapeaux, int scan)
                     MotBloc& avant = b.mots[i - 1];
                     const int fa = FonctionMot(k, i - 1);
                     if (avant.signe == 2 || avant.signe == -2) {
-                        if (type == 14) {
+                        if (type == CTRL_SINUM8M) {
                             avant.valeur += valeur;
-                        } else if (d.lec.report || type == 6) {
+                        } else if (d.lec.report || type == CTRL_HEIDEN) {
                             avant.code = -1;
                             for (int j = i - 2; j >= 0; --j)
                                 if (b.mots[j].code >= 0) {
@@ -324,7 +323,7 @@ void EvalueMots(NoyauAncien& k, int resultatDrapeaux, int scan)
                     } else if (avant.signe == -1) {
                         avant.valeur = -valeur;
                     } else {
-                        if (type == 1 && v->genre == 4 && fa >= 2 && fa <= 10)
+                        if (type == CTRL_NUM760 && v->genre == 4 && fa >= 2 && fa <= 10)
                             avant.valeur = valeur * (fa >= 5 && fa <= 7 &&
                                                              d.cfg.canaux[d.cfg.canalCourant].configuration == "num1060"
                                                          ? 0.0001f
@@ -341,7 +340,7 @@ void EvalueMots(NoyauAncien& k, int resultatDrapeaux, int scan)
                 AffecteVariable(k, v, acc / unite);
                 NoteVariable(k, v);
                 i = c;
-            } else if (r == OPE_ARITHMETIQUE && (type == 1 || type == 2)) {
+            } else if (r == OPE_ARITHMETIQUE && (type == CTRL_NUM760 || type == CTRL_CNTEXT)) {
                 float condition2 = 0.0f;
                 while (EvalueOperateur(k, acc, c, 1.0f, condition2, dt, t, 1) == OPE_ARITHMETIQUE) {}
                 if (m.code == -3 && i > 0) {
@@ -540,7 +539,7 @@ void MessageBloc(NoyauAncien& k, std::string& texte, int p, bool attente, int sc
     const unsigned char ch = static_cast<unsigned char>(texte[size_t(p)]);
     const bool second = c.caracteresCommentaires[5] && ch == static_cast<unsigned char>(c.caracteresCommentaires[5]);
     std::string reste = texte.substr(size_t(p) + 1);
-    if (type == 6 && second) {
+    if (type == CTRL_HEIDEN && second) {
         const size_t pointI = reste.find(".I");
         if (pointI != std::string::npos) {
             if (reste.find("G71") == std::string::npos) {
@@ -637,7 +636,7 @@ int CrochetsBloc(NoyauAncien& k, std::string& texte, int p, int scan)
     const ConfigurationControleur& c = d.cfg;
     const int type = Type(k);
     const char ouvre = c.caracteresExpression[0];
-    if (type == 4) {
+    if (type == CTRL_FANUC) {
         int profondeur = 1;
         for (int q = p + 1; q < int(texte.size()); ++q) {
             if (texte[size_t(q)] == ouvre) ++profondeur;
@@ -999,7 +998,7 @@ void DecodeBloc(NoyauAncien& k, std::string& texte, int scan)
                 }
             }
             if (fv == FN_COND_IF2 && m.valeur < 0) break;
-            if (fv == FN_COND_IF2 && type == 4) m.code = FonctionDefinie(k, FN_COND_IF);
+            if (fv == FN_COND_IF2 && type == CTRL_FANUC) m.code = FonctionDefinie(k, FN_COND_IF);
             if (FonctionMot(k, b.nbMots - 1) == FN_COND_IF && d.lec.si.sommet >= 0) {
                 d.lec.si.conditions[d.lec.si.sommet] = EntierLu(m.valeur, 0);
                 m.code = -1;
@@ -1007,7 +1006,7 @@ void DecodeBloc(NoyauAncien& k, std::string& texte, int scan)
         }
         // A lone sequence-number word sets the level's sequence number.
         if (b.nbMots == 1 && (FonctionMot(k, 0) == FN_NN1 || b.mots[0].code == -2) &&
-            !(type == 6 && d.lec.sautEnCours) && d.lec.niveau >= 0)
+            !(type == CTRL_HEIDEN && d.lec.sautEnCours) && d.lec.niveau >= 0)
             EntierTient(b.mots[0].valeur, d.lec.niveaux[d.lec.niveau].sequenceCourante);
         ++p;
     }
@@ -1033,7 +1032,7 @@ void DecodeBloc(NoyauAncien& k, std::string& texte, int scan)
     // Run flags, code resolution and evaluation.
     int drapeaux = 0;
     if (d.lec.sautEnCours == 1) {
-        if (type == 6) {
+        if (type == CTRL_HEIDEN) {
             const int r = DrapeauxBloc(k, &drapeaux);
             ResoutCodesMots(k, r > 0 ? r - 1 : 0, drapeaux);
         }
@@ -1048,7 +1047,7 @@ void DecodeBloc(NoyauAncien& k, std::string& texte, int scan)
             if (f != 0.0f && f != 1.0f) m.valeur /= f;
         }
         if (!d.lec.ecritureSousProgramme) {
-            if (type == 6 && b.nbMots > 0 && FonctionMot(k, b.nbMots - 1) == FN_OP_MULT1 &&
+            if (type == CTRL_HEIDEN && b.nbMots > 0 && FonctionMot(k, b.nbMots - 1) == FN_OP_MULT1 &&
                 b.mots[b.nbMots - 1].signe == 0)
                 --b.nbMots;
             EvalueMots(k, r, scan);
@@ -1068,7 +1067,7 @@ int DrapeauxBloc(NoyauAncien& k, int* drapeaux)
     BlocDecode& b = d.bloc;
     const TablesDecodeur& t = k.decodeur;
     const int type = Type(k);
-    const bool fanuc = type == 4;
+    const bool fanuc = type == CTRL_FANUC;
     int f = 0;
     bool fin = false;
     int debut = -1;
@@ -1094,7 +1093,7 @@ int DrapeauxBloc(NoyauAncien& k, int* drapeaux)
     const Interpreteur& in = d.in;
     const EtatCycle& cy = in.cycle;
     const bool cycleActif = cy.etat != 0 && cy.fin == 0;
-    if (type != 5 && cy.entree >= 23 && cycleActif && !(f & 1)) {
+    if (type != CTRL_MAHO && cy.entree >= 23 && cycleActif && !(f & 1)) {
         f |= 0x2000000;
         d.lec.cycleContinue = 1;
     }
@@ -1112,7 +1111,7 @@ int DrapeauxBloc(NoyauAncien& k, int* drapeaux)
         if (!mouvement) f |= 0x8000000;
     }
     if (d.lec.requeteCycle == 3) f |= 1;
-    if (cycleActif && !fin && type != 5) f |= 1;
+    if (cycleActif && !fin && type != CTRL_MAHO) f |= 1;
     if (in.modeAvance == 0) f |= 0x20000000;
     if (in.modeAvance == 1) f |= 0x40000000;
     if (drapeaux) *drapeaux = f;

@@ -121,7 +121,7 @@ void DecodeChaineSymbolique(NoyauAncien& k, const std::string& texte)
     EtatDecodeur& d = Dec(k);
     BlocDecode& b = d.bloc;
     const CanalControleur& canal = d.cfg.canaux[d.cfg.canalCourant];
-    if (canal.typeControleur == 12) {
+    if (canal.typeControleur == CTRL_PLASMA) {
         size_t p = 0;
         while (p < texte.size()) {
             std::string jeton;

@@ -12,6 +12,7 @@
 #include "legacy/decoder/EntitesApt.h"
 #include "legacy/decoder/EtatDecodeur.h"
 #include "legacy/decoder/MouvementsCirculaires.h"
+#include "legacy/decoder/NomsFonctions.h"
 #include "legacy/decoder/RapportDecodeur.h"
 #include "legacy/decoder/TempsUsinage.h"
 #include "legacy/kernel/Apt.h"
@@ -436,7 +437,7 @@ void TraiteValeurs(NoyauAncien& k, int genre)
         EcritAxes(k, 0);
         break;
     case 6: {
-        if (Canal(k).typeControleur == 15 && V(k, 0) == 0.0f) {
+        if (Canal(k).typeControleur == CTRL_SINUMERIK && V(k, 0) == 0.0f) {
             in.brocheTour.tourne = 0;
             TraceEtat(k, 22);
         }

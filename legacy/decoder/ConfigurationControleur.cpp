@@ -508,17 +508,17 @@ int SlotCodeFonction(NoyauAncien& k, int fonction) { return FonctionDefinie(k, f
 void LitSyntaxeControleur(NoyauAncien& k, int type)
 {
     switch (type) {
-    case 2: break;
-    case 3: SyntaxeFidia(k); break;
-    case 4:
-    case 10: SyntaxeFanuc(k); break;
-    case 5: SyntaxeMaho(k); break;
-    case 6: SyntaxeHeiden(k); break;
-    case 9:
-    case 15: SyntaxeSinumerik(k); break;
-    case 12: SyntaxePlasma(k); break;
-    case 13: SyntaxeGenelec(k); break;
-    case 14: SyntaxeSinum8M(k); break;
+    case CTRL_CNTEXT: break;
+    case CTRL_FIDIA: SyntaxeFidia(k); break;
+    case CTRL_FANUC:
+    case CTRL_MAZAK: SyntaxeFanuc(k); break;
+    case CTRL_MAHO: SyntaxeMaho(k); break;
+    case CTRL_HEIDEN: SyntaxeHeiden(k); break;
+    case CTRL_SINUMERIK_SANS_NOM:
+    case CTRL_SINUMERIK: SyntaxeSinumerik(k); break;
+    case CTRL_PLASMA: SyntaxePlasma(k); break;
+    case CTRL_GENELEC: SyntaxeGenelec(k); break;
+    case CTRL_SINUM8M: SyntaxeSinum8M(k); break;
     default: SyntaxeParDefaut(k); break;
     }
 }

@@ -31,12 +31,6 @@ namespace {
 
 Interpreteur& In(NoyauAncien& k) { return Dec(k).in; }
 
-int Genre(NoyauAncien& k)
-{
-    const ConfigurationControleur& c = Dec(k).cfg;
-    return c.canaux[c.canalCourant].typeControleur;
-}
-
 bool Tour(NoyauAncien& k) { return Dec(k).lec.genreCanal >= 2 && Dec(k).lec.genreCanal <= 5; }
 
 // The tool-axis register of the cycle axis (0 X, 1 Y, 2 Z).
@@ -115,8 +109,8 @@ void PlansCycle(NoyauAncien& k, const float* position, float* profondeur, float*
     else
         for (int i = 0; i < 9; ++i) in.axesPrecedents[1 + i] = c.axesDepart[i];
     float p[3] = {position[0], position[1], position[2]};
-    const int genre = Genre(k);
-    if (Dec(k).tr.modeIncremental && genre == 4)
+    const int type = Type(k);
+    if (Dec(k).tr.modeIncremental && type == CTRL_FANUC)
         for (int i = 0; i < 3; ++i) p[i] += c.valeurR * c.axe[i];
     float S[3];
     CinematiqueDirecte(k, c.axesDepart, S, nullptr);
@@ -125,7 +119,7 @@ void PlansCycle(NoyauAncien& k, const float* position, float* profondeur, float*
         *r = c.valeurR;
     else if (c.modeR == 2)
         *r = NiveauRegistre(k, c, p, c.valeurR);
-    else if (c.modeR == 0 && (genre == 1 || genre == 4))
+    else if (c.modeR == 0 && (type == CTRL_NUM760 || type == CTRL_FANUC))
         *r = *depart;
     else if (c.modeR > 2)
         *r = Niveau(c, p, c.pointReference);
@@ -148,7 +142,7 @@ void PlansCycle(NoyauAncien& k, const float* position, float* profondeur, float*
     case 2: *retour = Niveau(c, p, c.pointReference); break;
     default: *retour = *r; break;
     }
-    if (genre == 6) {
+    if (type == CTRL_HEIDEN) {
         *profondeur += *r;
         *r = 0.0f;
         *retour = 0.0f;
@@ -349,14 +343,14 @@ void CycleAuPoint(NoyauAncien& k, const float* base2)
     EtatDecodeur& d = Dec(k);
     Interpreteur& in = d.in;
     EtatCycle& c = in.cycle;
-    const int genre = Genre(k);
+    const int type = Type(k);
     if (Tour(k)) std::memcpy(c.axe, in.axeOutil, sizeof c.axe);
     // Any axis given; in the modal-axis variant, any cycle axis.
     bool donne = false;
     for (int i = 1; i <= 9; ++i) donne = donne || (base2 ? c.drapeauxAxes[i - 1] == 1 : in.axesDonnes[i] != 0);
     const int g = c.entree >= 0 && c.entree < NB_FONCTIONS ? EntierLu(c.tableG[c.entree], 0) : 0;
-    const bool modele = genre == 4 || genre == 5 || c.entree < 23;
-    if (!modele || (Tour(k) && (genre == 14 || genre == 15))) {
+    const bool modele = type == CTRL_FANUC || type == CTRL_MAHO || c.entree < 23;
+    if (!modele || (Tour(k) && (type == CTRL_SINUM8M || type == CTRL_SINUMERIK))) {
         // The controller's own cycle: its macro at the point.
         float somme = 0.0f;
         for (const float* t : {c.parametres[0], c.parametres[1]})
@@ -421,20 +415,20 @@ void CycleAuPoint(NoyauAncien& k, const float* base2)
         const float rayonOutil = RayonEnService(k);
         // MAHO pocket and slot cycles: their circular mode, set once.
         int modePoche = in.modeArc;
-        if (genre == 5 && entree >= 77 && entree <= 79) {
+        if (type == CTRL_MAHO && entree >= 77 && entree <= 79) {
             if (c.modeArcPoche == 0) c.modeArcPoche = 3;
             modePoche = c.modeArcPoche;
             if (!c.pourcentageDonne && c.pourcentage < 5.0f) c.pourcentage = 70.0f;
         }
         auto ActionFond = [&]() {
-            if (genre != 5) return;
+            if (type != CTRL_MAHO) return;
             if (entree == 79) CyclePocheCirculairePourcent(k, modePoche, in.positionOutil);
             if (entree == 78) CycleRainure(k, modePoche, in.positionOutil);
             if (entree == 77) CyclePoche77(k, modePoche, in.positionOutil);
         };
         // The return level, measured from R on MAHO when the return mode is not 0.
-        const float retourMaho = genre == 5 && c.modeRetour != 0 ? ret + R : ret;
-        if (c.pecks && c.increment1 > 0.001f && genre == 5) {
+        const float retourMaho = type == CTRL_MAHO && c.modeRetour != 0 ? ret + R : ret;
+        if (c.pecks && c.increment1 > 0.001f && type == CTRL_MAHO) {
             const float decrement = entree >= 77 && entree <= 79 ? c.increment1 : c.increment2;
             float pas = c.increment1;
             float niveau = -c.increment1;
@@ -466,23 +460,23 @@ void CycleAuPoint(NoyauAncien& k, const float* base2)
                     CyclePocheCirculaire(k, in.modeArc, centre, c.diametre, 0.9f * rayonOutil);
                 }
                 Va(k, P, base2, c.forceRetour ? ret : R, 4);
-                if ((genre == 1 || genre == 4) && i < n) Va(k, P, base2, niveau + 1.0f, 1);
+                if ((type == CTRL_NUM760 || type == CTRL_FANUC) && i < n) Va(k, P, base2, niveau + 1.0f, 1);
             }
-            Va(k, P, base2, ret, (ret == R && genre != 6) ? 4 : 1);
+            Va(k, P, base2, ret, (ret == R && type != CTRL_HEIDEN) ? 4 : 1);
         } else {
             Va(k, P, base2, prof, 0);
             if (entree == 11) CyclePocheCirculaire(k, in.modeArc, in.positionOutil, c.diametre, 0.9f * rayonOutil);
             ActionFond();
-            if (entree == 2 || entree == 4 || entree == 9 || genre == 5) Tempo(k);
-            int mode = (genre >= 4 && genre <= 6) || c.modeProfondeur == 3 ? 1 : 4;
-            if (genre == 1 && (entree == 4 || entree == 5 || entree == 9)) mode = 0;
+            if (entree == 2 || entree == 4 || entree == 9 || type == CTRL_MAHO) Tempo(k);
+            int mode = type == CTRL_FANUC || type == CTRL_MAHO || type == CTRL_HEIDEN || c.modeProfondeur == 3 ? 1 : 4;
+            if (type == CTRL_NUM760 && (entree == 4 || entree == 5 || entree == 9)) mode = 0;
             Va(k, P, base2, c.forceRetour ? R : retourMaho, mode);
         }
     }
     // Closing: the next cycle starts from here. MAHO and HEIDEN keep the tool where the
     // return left it and start the next point from there.
     for (int i = 0; i < 9; ++i) c.axesDepart[i] = in.axes[1 + i];
-    if (genre == 5 || genre == 6) {
+    if (type == CTRL_MAHO || type == CTRL_HEIDEN) {
         std::memcpy(c.dernierePosition, in.positionOutil, sizeof c.dernierePosition);
         c.drapeauDepart = 1;
     } else if (c.entree != 11) {

@@ -56,7 +56,7 @@ void DecalageCodes(NoyauAncien& k)
         if (std::fabs(dir[i]) > 0.001f) c.decalageCumule[i] += signe * fois * c.rayon * (dir[i] > 0 ? 1.0f : -1.0f);
     std::memcpy(c.decalageApplique, c.decalageCumule, sizeof c.decalageApplique);
     c.decalageEnAttente = 1;
-    if (Dec(k).cfg.canaux[Dec(k).cfg.canalCourant].typeControleur == 1)
+    if (Type(k) == CTRL_NUM760)
         for (float& v : c.decalageCumule) v = 0.0f;
     c.etat = 0;
 }
@@ -145,8 +145,7 @@ void ExecuteDeplacement(NoyauAncien& k)
     EtatDecodeur& d = Dec(k);
     Interpreteur& in = d.in;
     EtatCompensation& c = in.comp;
-    if (in.cycle.drapeauDepart && (in.cycle.entree || d.cfg.canaux[d.cfg.canalCourant].typeControleur == 6))
-        in.cycle.drapeauDepart = 0;
+    if (in.cycle.drapeauDepart && (in.cycle.entree || Type(k) == CTRL_HEIDEN)) in.cycle.drapeauDepart = 0;
     AxesCibles(k);
     // Null moves.
     if (!CycleActif(k)) {

@@ -871,3 +871,10 @@ struct EtatDecodeur {
     // The modal state that only the function records carry, and the report's tool marks.
     EtatModal modal;
 };
+
+// The controller type of the current channel (TypesControleur).
+inline int Type(NoyauAncien& k)
+{
+    const ConfigurationControleur& c = Dec(k).cfg;
+    return c.canaux[c.canalCourant].typeControleur;
+}

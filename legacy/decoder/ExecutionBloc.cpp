@@ -38,8 +38,6 @@ int IndiceAxe(int f)
     return -1;
 }
 
-int Type(NoyauAncien& k) { return Dec(k).cfg.canaux[Dec(k).cfg.canalCourant].typeControleur; }
-
 bool Tour(NoyauAncien& k)
 {
     const int g = Dec(k).lec.genreCanal;
@@ -274,7 +272,7 @@ int MotDivers(NoyauAncien& k, int i, int f, float v)
     case FN_TTREG: {
         int n = 0;
         if (EntierSignale(k, v, n)) ChangeOutil(k, n);
-        if (Type(k) != 3) d.lec.curseur = std::min(b.nbMots, d.lec.curseur + 2);
+        if (Type(k) != CTRL_FIDIA) d.lec.curseur = std::min(b.nbMots, d.lec.curseur + 2);
         return 0;
     }
     case FN_HH_DL:
@@ -418,7 +416,7 @@ bool MotAxe(NoyauAncien& k, const MotBloc& m, int f)
 bool MotPocheMaho(NoyauAncien& k, int f, float v)
 {
     Interpreteur& in = Dec(k).in;
-    const int cycleMaho = Type(k) == 5 && in.cycle.etat != 0 ? in.cycle.entree : 0;
+    const int cycleMaho = Type(k) == CTRL_MAHO && in.cycle.etat != 0 ? in.cycle.entree : 0;
     if (cycleMaho < 77 || cycleMaho > 79) return false;
     EtatCycle& c = in.cycle;
     if (f == FN_C_DW && cycleMaho != 79) {
@@ -474,11 +472,11 @@ int MotCycle(NoyauAncien& k, int f, float v)
     case FN_C_TT:
         // The return plane, as written (absolute on NUM760).
         in.cycle.retour = v * in.facteurUnite;
-        in.cycle.modeRetour = Type(k) == 1 ? 4 : 1;
+        in.cycle.modeRetour = Type(k) == CTRL_NUM760 ? 4 : 1;
         break;
     case FN_C_DIA:
         // A pocket diameter; MAHO writes its radius.
-        in.cycle.diametre = v * in.facteurUnite * (Type(k) == 5 ? 2.0f : 1.0f);
+        in.cycle.diametre = v * in.facteurUnite * (Type(k) == CTRL_MAHO ? 2.0f : 1.0f);
         break;
     default: return -1;
     }
@@ -523,7 +521,7 @@ int MotAppel(NoyauAncien& k, int i, int f, float v)
         if (n >= 0)
             for (int& a : d.lec.niveaux[n].argumentDonne) a = 0;
         if (b.action.action == ACTION_ARGUMENT_NUMERIQUE) break;
-        if (Type(k) != 4) {
+        if (Type(k) != CTRL_FANUC) {
             const bool bornes = i + 2 < b.nbMots && b.mots[i + 1].code == -2 && b.mots[i + 2].code == -2;
             b.action.action = bornes ? ACTION_APPEL_PROGRAMME_TEXTE : ACTION_APPEL_NUMERO;
             b.action.p1 = b.action.p2 = -1.0f;
@@ -704,8 +702,9 @@ int ExecuteMotsBloc(NoyauAncien& k)
         switch (f) {
         case FN_OP_NUM:
             // The numbered parameter functions: FN on HEIDEN, @ on the SINUMERIK controllers.
-            if (int n = 0; (Type(k) == 6 || Type(k) == 14 || Type(k) == 15) && EntierSignale(k, v, n)) {
-                if (Type(k) == 6)
+            if (int n = 0; (Type(k) == CTRL_HEIDEN || Type(k) == CTRL_SINUM8M || Type(k) == CTRL_SINUMERIK) &&
+                           EntierSignale(k, v, n)) {
+                if (Type(k) == CTRL_HEIDEN)
                     TraiteFonctionFN(k, n);
                 else
                     TraiteFonctionArobase(k, n);
@@ -723,7 +722,8 @@ int ExecuteMotsBloc(NoyauAncien& k)
             d.tr.rayon = v * d.in.facteurUnite;
             d.tr.rayonProgramme = 1;
             // FANUC: in a cycle the R word is the R plane.
-            if (Type(k) == 4 && d.in.cycle.etat != 0) d.in.cycle.valeurR = v * d.in.facteurUnite, d.in.cycle.modeR = 2;
+            if (Type(k) == CTRL_FANUC && d.in.cycle.etat != 0)
+                d.in.cycle.valeurR = v * d.in.facteurUnite, d.in.cycle.modeR = 2;
             continue;
         default: break;
         }

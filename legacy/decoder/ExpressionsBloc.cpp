@@ -18,8 +18,7 @@ namespace {
 constexpr double DEG = 0.017453292519943295;
 
 BlocDecode& B(NoyauAncien& k) { return Dec(k).bloc; }
-int Type(NoyauAncien& k) { return Dec(k).cfg.canaux[Dec(k).cfg.canalCourant].typeControleur; }
-bool Fanuc(NoyauAncien& k) { return Type(k) == 4; }
+bool Fanuc(NoyauAncien& k) { return Type(k) == CTRL_FANUC; }
 bool Structure(NoyauAncien& k) { return Dec(k).cfg.varianteSiemens840d || Dec(k).cfg.varianteBosch220; }
 bool Cincinnati(NoyauAncien& k) { return Dec(k).cfg.varianteCincinnati != 0; }
 

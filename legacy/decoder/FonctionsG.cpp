@@ -27,8 +27,6 @@
 
 namespace {
 
-int Type(NoyauAncien& k) { return Dec(k).cfg.canaux[Dec(k).cfg.canalCourant].typeControleur; }
-
 bool Tour(NoyauAncien& k) { return Dec(k).lec.genreCanal >= 2 && Dec(k).lec.genreCanal <= 5; }
 
 // Sets function f and clears the others of the list.
@@ -154,7 +152,7 @@ int FonctionGMouvement(NoyauAncien& k, int f, int /*g*/, float /*valeur*/)
         FinSpline(k);
         FixeModeMouvement(k, 0);
         FinPolaire(k);
-        if (f == 11 && Type(k) == 5) BasculePointSauve(k);
+        if (f == 11 && Type(k) == CTRL_MAHO) BasculePointSauve(k);
         ChoisitG(k, 1, {0, 1, 2, 3});
         break;
     case 2:
@@ -243,7 +241,7 @@ int FonctionGCompensation(NoyauAncien& k, int f, int /*g*/, float /*valeur*/)
         int cote = f == 41 ? 1 : 2;
         if (SensRepere(k) < 1) cote = 3 - cote;
         Compensation(k, cote, e.action);
-        if (Type(k) == 12) {
+        if (Type(k) == CTRL_PLASMA) {
             // PLASMA: the first word of the length axis carries the move of the block.
             const long long fonction = tr.correctionLongueur + 1LL;
             BlocDecode& b = d.bloc;
@@ -347,7 +345,7 @@ int FonctionGRepere(NoyauAncien& k, int f, int /*g*/, float valeur)
     case 53:
         if (d.tr.familleOrigine >= 0) {
             ChoisitOrigine(k, d.tr.familleOrigine);
-        } else if (Type(k) == 4 || Type(k) == 15) {
+        } else if (Type(k) == CTRL_FANUC || Type(k) == CTRL_SINUMERIK) {
             // Machine coordinates for the block: the origin is kept to come back to.
             tr.origineSauvee = tr.origineCourante;
             std::memcpy(tr.offsetsSauves, tr.offsetsOrigine, sizeof tr.offsetsSauves);
@@ -462,7 +460,7 @@ int FonctionGCycle(NoyauAncien& k, int f, int g, float /*valeur*/)
     }
     case 102:
         // NUM760: the G word is read again as a call (the APPEL word).
-        if (Type(k) == 1 && d.lec.curseur > 0) {
+        if (Type(k) == CTRL_NUM760 && d.lec.curseur > 0) {
             const int slot = FonctionDefinie(k, FN_APPEL);
             if (slot >= 0) {
                 d.bloc.mots[d.lec.curseur - 1].code = slot;
@@ -591,7 +589,7 @@ bool ExecuteFonctionG(NoyauAncien& k, int f, int g, float valeur)
     case 10: ReglageDonnees(k); break;
     case 15: Action(k, ACTION_PLAN_MOTS); break;
     case 38:
-        if (Type(k) == 6) {
+        if (Type(k) == CTRL_HEIDEN) {
             // HEIDEN: the block's label is noted at the read position of its level.
             BlocDecode& b = d.bloc;
             for (int i = d.lec.curseur; i < b.nbMots; ++i) {
@@ -614,7 +612,7 @@ bool ExecuteFonctionG(NoyauAncien& k, int f, int g, float valeur)
         const int mode = f - 90;
         bool motsLus = false;
         for (int a = FN_XX; a <= FN_WW; ++a) motsLus = motsLus || tr.motsProgrammes[a] != 0;
-        if (motsLus && (Type(k) == 4 || d.cfg.varianteSiemens840d)) {
+        if (motsLus && (Type(k) == CTRL_FANUC || d.cfg.varianteSiemens840d)) {
             // Axis words already read in the block take the new mode.
             for (int a = FN_XX; a <= FN_WW; ++a)
                 if (tr.motsProgrammes[a] && tr.modeIncremental && !mode)
@@ -808,7 +806,7 @@ void CycleFixe(NoyauAncien& k, int n)
         c.avanceCycle = in.modeAvance == 1 ? in.avanceTour : in.avanceMinute;
     };
     if (n > 0 && n < NB_FONCTIONS) c.tableG[n] = float(k.decodeur.gCourant);
-    if (type == 15 && n != 0) {
+    if (type == CTRL_SINUMERIK && n != 0) {
         c.etat = 1, c.fin = 0;
         in.modeMouvement = 0;
         c.entree = n;
@@ -820,8 +818,9 @@ void CycleFixe(NoyauAncien& k, int n)
     if (c.etat != 0) {
         c.etat = 0;
         c.fin = 1;
-        if (type != 5 && c.entree > 22) std::memcpy(in.positionOutil, c.dernierePosition, sizeof c.dernierePosition);
-        if ((type == 5 || type == 6) && tr.etatPointSauve) {
+        if (type != CTRL_MAHO && c.entree > 22)
+            std::memcpy(in.positionOutil, c.dernierePosition, sizeof c.dernierePosition);
+        if ((type == CTRL_MAHO || type == CTRL_HEIDEN) && tr.etatPointSauve) {
             std::memcpy(in.positionOutil, tr.pointSauve, sizeof tr.pointSauve);
             tr.etatPointSauve = 2;
         }
@@ -846,13 +845,13 @@ void CycleFixe(NoyauAncien& k, int n)
     // Each cycle returns to its R plane unless its own block says G98; on FANUC the
     // configuration may make the initial level the default. A G98 or G99 of the block holds
     // wherever it stands in it.
-    const bool initial = type == 4 && d.cfg.niveauInitialFanuc;
+    const bool initial = type == CTRL_FANUC && d.cfg.niveauInitialFanuc;
     tr.niveauRetour = tr.retourDuBloc >= 0 ? tr.retourDuBloc : (initial ? 2 : 0);
     c.modeRetour = tr.niveauRetour == 2 ? 3 : 0;
     std::memcpy(c.dernierePosition, in.positionOutil, sizeof c.dernierePosition);
     for (int i = 0; i < 9; ++i) c.axesDepart[i] = in.axes[1 + i];
     c.phase = 0;
-    if (type == 6) {
+    if (type == CTRL_HEIDEN) {
         // HEIDEN: the cycle's parameters are its variables 1 to 5.
         c.etat = 0;
         static const int cycle[5] = {FN_C_RRI, FN_C_EEI, FN_C_II, FN_C_DW, FN_FF};
@@ -912,7 +911,7 @@ void ModeProfil(NoyauAncien& k, int n)
 void ReglageDonnees(NoyauAncien& k)
 {
     EtatDecodeur& d = Dec(k);
-    if (Type(k) == 4) {
+    if (Type(k) == CTRL_FANUC) {
         float l = 0.0f, prg = 0.0f;
         if (LitMotBloc(k, FN_REP, &l) != 0) return;
         const bool avecPrg = LitMotBloc(k, FN_PRG, &prg) == 0;

@@ -20,8 +20,6 @@
 
 namespace {
 
-int Type(NoyauAncien& k) { return Dec(k).cfg.canaux[Dec(k).cfg.canalCourant].typeControleur; }
-
 void PoseM(NoyauAncien& k, int f, float v)
 {
     const float n = Dec(k).cfg.reelsM[f];
@@ -136,7 +134,7 @@ bool ExecuteFonctionM(NoyauAncien& k, int f, int m)
     case 2:
     case 30:
     case 92:
-        if (Type(k) == 5 && MotsAxes(k)) {
+        if (Type(k) == CTRL_MAHO && MotsAxes(k)) {
             // MAHO: the block's move first, then the word again.
             --d.lec.curseur;
             ExecuteMouvementBloc(k);
@@ -246,10 +244,10 @@ bool ExecuteFonctionM(NoyauAncien& k, int f, int m)
         break;
     case 98:
         d.bloc.action.action = ACTION_APPEL_NUMERO;
-        if (Type(k) == 4) ArgumentsLocaux(k, true);
+        if (Type(k) == CTRL_FANUC) ArgumentsLocaux(k, true);
         break;
     case 99:
-        if (Type(k) == 4 && MotsAxes(k)) {
+        if (Type(k) == CTRL_FANUC && MotsAxes(k)) {
             --d.lec.curseur;
             ExecuteMouvementBloc(k);
             EffaceMotsAxes(k);

@@ -106,10 +106,10 @@ int FormulaireSaisieVariable(NoyauAncien& k, int evenement)
 {
     EtatDecodeur& d = Dec(k);
     FormesVariables& f = d.formesVariables;
-    const int type = d.cfg.canaux[d.cfg.canalCourant].typeControleur;
+    const int type = Type(k);
     std::vector<std::string> textes;
     std::vector<int> genres;
-    if (type == 1 || type == 6) {
+    if (type == CTRL_NUM760 || type == CTRL_HEIDEN) {
         for (int g : {5, 6, 8}) textes.push_back(TitreDe(k, g)), genres.push_back(g);
         textes.push_back(TexteMsgMenu(k, MNU_GENRE_VALEUR)), genres.push_back(2);
     } else {

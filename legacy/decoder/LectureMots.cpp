@@ -27,7 +27,6 @@
 namespace {
 
 BlocDecode& B(NoyauAncien& k) { return Dec(k).bloc; }
-int Type(NoyauAncien& k) { return Dec(k).cfg.canaux[Dec(k).cfg.canalCourant].typeControleur; }
 bool Siemens(NoyauAncien& k) { return Dec(k).cfg.varianteSiemens840d || Dec(k).cfg.varianteBosch220; }
 char At(const std::string& t, int p) { return p >= 0 && p < int(t.size()) ? t[size_t(p)] : '\0'; }
 
@@ -491,7 +490,7 @@ float EvalueCrochets(NoyauAncien& k, std::string& texte, int& position, int masq
             const int a = LitAdresseMot(k, expression, p, 1);
             if (a == 0) {
                 if (mode == 2 && ch == '(') break;
-                if (Type(k) == 1 && ch == '[') break;
+                if (Type(k) == CTRL_NUM760 && ch == '[') break;
                 if (ch != ',') AjouteNonLu(k, ch);
                 p = avant + 1;
                 continue;
@@ -536,7 +535,7 @@ float EvalueCrochets(NoyauAncien& k, std::string& texte, int& position, int masq
         const int lu = LitOperande(k, curseur, valeur, dt, t, 0);
         if (lu == -3 && curseur + 1 < b.nbMots) {
             b.mots[curseur + 1].signe = -3;
-            if (Type(k) != 4) ++curseur;
+            if (Type(k) != CTRL_FANUC) ++curseur;
         }
         float condition = 0.0f;
         int e = 0;
@@ -584,12 +583,12 @@ int ValeurCrochets(NoyauAncien& k, std::string& texte, int p, float facteur, int
     const ConfigurationControleur& c = d.cfg;
     MotBloc& m = b.mots[b.nbMots - 1];
     const int type = Type(k);
-    const bool fanuc = type == 4;
+    const bool fanuc = type == CTRL_FANUC;
     const char ouvre = c.caracteresExpression[0], ferme = c.caracteresExpression[1];
     if (!ouvre || At(texte, p) != ouvre) return -1;
     float valeur = 0.0f;
     bool evaluee = false, trouvee = false;
-    if (type == 1 || Siemens(k)) {
+    if (type == CTRL_NUM760 || Siemens(k)) {
         int q = p;
         const std::string nom = NomEntreCrochets(texte, q, ouvre, ferme ? ferme : ']');
         const int i = ChercheDeclaree(k, nom);
@@ -652,7 +651,7 @@ int ValeurNombre(NoyauAncien& k, const std::string& texte, int& p, float facteur
     EtatDecodeur& d = Dec(k);
     const ConfigurationControleur& c = d.cfg;
     MotBloc& m = d.bloc.mots[d.bloc.nbMots - 1];
-    const bool fanuc = Type(k) == 4;
+    const bool fanuc = Type(k) == CTRL_FANUC;
     // The digit limit of a fixed-digit format.
     int limite = 100;
     if (m.code >= 0 && m.code < NB_CODES_DECODEUR) {
@@ -792,7 +791,7 @@ int LitValeurMot(NoyauAncien& k, std::string& texte, int& position, int garderDr
     if (b.nbMots == 0) return 2;
     MotBloc& m = b.mots[b.nbMots - 1];
     const int type = Type(k);
-    const bool fanuc = type == 4;
+    const bool fanuc = type == CTRL_FANUC;
     float facteur = 1.0f;
     int signeEcrit = 0;
     int p = position;
@@ -809,7 +808,7 @@ int LitValeurMot(NoyauAncien& k, std::string& texte, int& position, int garderDr
     }
     while (At(texte, p) == ' ') ++p;
     // The NUM760 parameter label.
-    if (type == 1 && p != 0 && b.nbMots > 0 && m.code == -2 && At(texte, p) &&
+    if (type == CTRL_NUM760 && p != 0 && b.nbMots > 0 && m.code == -2 && At(texte, p) &&
         !std::isdigit(static_cast<unsigned char>(At(texte, p))) && At(texte, p) != '[') {
         std::string nom;
         int q = p;
@@ -892,7 +891,7 @@ int LitValeurMot(NoyauAncien& k, std::string& texte, int& position, int garderDr
     }
     if (Siemens(k))
         if (const int r = ValeurSiemens(k, texte, p, facteur, position); r >= 0) return r;
-    if (type == 6) {
+    if (type == CTRL_HEIDEN) {
         const char* pi = NomCodeFonction(k, FN_VAL_PI);
         if (pi && *pi && texte.compare(size_t(std::min<int>(p, int(texte.size()))), std::strlen(pi), pi) == 0) {
             m.valeur = 3.14159265358979323846f;
@@ -1204,7 +1203,7 @@ int LitAdresseMot(NoyauAncien& k, std::string& texte, int& position, int silenci
         if (static_cast<unsigned char>(e.lettres[0]) != premiere || e.fonction == -2) continue;
         const int n = Commence(e.lettres);
         if (n == 0) continue;
-        if (type != 1 && type != 2 && type != 12 && r >= 1 && r <= 3) {
+        if (type != CTRL_NUM760 && type != CTRL_CNTEXT && type != CTRL_PLASMA && r >= 1 && r <= 3) {
             m.code = r;
             ++b.nbMots;
             position = p + n - 1;
@@ -1299,7 +1298,7 @@ int RecritInstruction(NoyauAncien& k, std::string& texte, int& position, int lon
             if (ch != '/' && !Controle(ch)) t += ch;
         texte = t;
     }
-    if (type == 1 && ouvre && ferme) {
+    if (type == CTRL_NUM760 && ouvre && ferme) {
         if (longueur == 1 && (Commence("E") || Commence("L")) && (At(texte, p + 1) == 'E' || At(texte, p + 1) == 'L')) {
             int q = p + 2;
             while (std::isdigit(static_cast<unsigned char>(At(texte, q)))) ++q;

@@ -45,12 +45,6 @@ std::string Format(const char* format, ...)
     return l;
 }
 
-int Type(NoyauAncien& k)
-{
-    const ConfigurationControleur& c = Dec(k).cfg;
-    return c.canaux[c.canalCourant].typeControleur;
-}
-
 // FANUC: whole numbers when the X word's format has no point and three decimals.
 bool FormatEntierX(NoyauAncien& k)
 {
@@ -79,10 +73,10 @@ std::string LigneVariable(NoyauAncien& k, const VariableAffichee& v, bool& faite
     }
     if (v.genre == 7)
         return v.sansValeur ? Format("%s : %s", genre.c_str(), sans) : Format("%s : %5.3f", genre.c_str(), x);
-    if (v.genre == 4 && Type(k) == 1)
+    if (v.genre == 4 && Type(k) == CTRL_NUM760)
         return v.sansValeur ? Format("%s%d : %s", genre.c_str(), v.numero, sans)
                             : Format("%s%d : %8.f", genre.c_str(), v.numero, x);
-    if (Type(k) == 4) {
+    if (Type(k) == CTRL_FANUC) {
         if (v.sansValeur) return Format("%s%s : %s", genre.c_str(), nom.c_str(), sans);
         return FormatEntierX(k) ? Format("%s%s : %8.f", genre.c_str(), nom.c_str(), x)
                                 : Format("%s%s : %5.3f", genre.c_str(), nom.c_str(), x);

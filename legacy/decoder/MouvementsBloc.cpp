@@ -15,8 +15,6 @@
 
 namespace {
 
-int Type(NoyauAncien& k) { return Dec(k).cfg.canaux[Dec(k).cfg.canalCourant].typeControleur; }
-
 // The in-plane axes (first, second) and the normal of the working plane.
 void AxesDuPlan(int plan, int& a, int& b, int& n)
 {
@@ -205,7 +203,7 @@ void MouvementBlocVersCl(NoyauAncien& k)
     // The word of the cycle axis gives the bottom of the hole (as the point's level, or on
     // FANUC as the cycle's depth).
     if (cycle && tr.motsProgrammes[FN_XX + n]) in.cycle.profondeurDonnee = 1;
-    if (cycle && Type(k) == 4 && tr.motsProgrammes[FN_XX + n]) {
+    if (cycle && Type(k) == CTRL_FANUC && tr.motsProgrammes[FN_XX + n]) {
         // FANUC: the word of the cycle axis is the bottom of the hole; the point stays at the
         // current level.
         EtatCycle& cy = in.cycle;

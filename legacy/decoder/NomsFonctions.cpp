@@ -114,8 +114,9 @@ struct NomControleur {
 };
 
 const NomControleur kControleurs[] = {
-    {"NUM760", 1},     {"CNTEXT", 2}, {"FIDIA", 3},   {"FANUC", 4},    {"MAHO", 5},     {"HEIDEN", 6},
-    {"SINUMERIK", 15}, {"MAZAK", 10}, {"PLASMA", 12}, {"GENELEC", 13}, {"SINUM8M", 14}, {"SINUM850M", 15},
+    {"NUM760", CTRL_NUM760}, {"CNTEXT", CTRL_CNTEXT},   {"FIDIA", CTRL_FIDIA},         {"FANUC", CTRL_FANUC},
+    {"MAHO", CTRL_MAHO},     {"HEIDEN", CTRL_HEIDEN},   {"SINUMERIK", CTRL_SINUMERIK}, {"MAZAK", CTRL_MAZAK},
+    {"PLASMA", CTRL_PLASMA}, {"GENELEC", CTRL_GENELEC}, {"SINUM8M", CTRL_SINUM8M},     {"SINUM850M", CTRL_SINUMERIK},
 };
 
 void SignaleNom(NoyauAncien& k, const char* nom)
@@ -173,4 +174,11 @@ int TypeControleurParNom(const char* texte)
     for (const NomControleur& c : kControleurs)
         if (std::strncmp(texte, c.nom, std::strlen(c.nom)) == 0) return c.type;
     return -1;
+}
+
+const char* NomTypeControleur(int type)
+{
+    for (const NomControleur& c : kControleurs)
+        if (c.type == type) return c.nom;
+    return nullptr;
 }

@@ -410,6 +410,8 @@ const char* NomParCodeFonction(int fonction);
 int MasqueGroupesG(NoyauAncien& k, char* texte);
 // The type of a controller name by its leading letters; -1 when none matches.
 int TypeControleurParNom(const char* texte);
+// The first name of a controller type, or null for a type without a name.
+const char* NomTypeControleur(int type);
 
 // G-group bits the decoder sets itself: G_EGAL, the words of an assignment's value (the "=" of
 // a block sets it for the words after it); G_CALC, the words of an expression in a word's value.
@@ -422,6 +424,7 @@ enum TypesControleur {
     CTRL_FANUC = 4,
     CTRL_MAHO = 5,
     CTRL_HEIDEN = 6,
+    CTRL_SINUMERIK_SANS_NOM = 9, // a type without a name, read with the SINUMERIK syntax
     CTRL_MAZAK = 10,
     CTRL_PLASMA = 12,
     CTRL_GENELEC = 13,

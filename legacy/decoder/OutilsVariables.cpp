@@ -82,7 +82,7 @@ void ChoisitCorrecteur(NoyauAncien& k, int correcteur)
     const int slot = SlotOutil(k, d.in.outilCourant);
     const float valeur = slot >= 0 ? k.outils.outils[size_t(slot)].jaugeEffective[0] : 0.0f;
     d.tr.correctionLongueurValeur = (correcteur != 0 ? valeur : 0.0f) + d.tr.longueurBase;
-    if (d.cfg.canaux[d.cfg.canalCourant].typeControleur == 14 && correcteur == 0) {
+    if (Type(k) == CTRL_SINUM8M && correcteur == 0) {
         for (float& v : d.tr.decalagesOutil) v = 0.0f;
     }
     TraceEtat(k, 5);

@@ -130,7 +130,7 @@ std::string LigneG(NoyauAncien& k)
     const EtatBroche& b = BrocheCourante(k);
     if (b.vitesseConstante == 1) ItemG(k, t, 96);
     if (b.vitesseConstante == 0) ItemG(k, t, 97);
-    if (d.cfg.canaux[d.cfg.canalCourant].typeControleur == 4 && NumeroG(k, 98) != -2 && NumeroG(k, 99) != -2)
+    if (Type(k) == CTRL_FANUC && NumeroG(k, 98) != -2 && NumeroG(k, 99) != -2)
         ItemG(k, t, d.tr.niveauRetour == 2 || d.tr.niveauRetour == 3 ? 98 : 99);
     if (d.lec.macroCycle) t += "G999 ";
     return t;
@@ -179,7 +179,7 @@ void DecritEtat(NoyauAncien& k, std::string& out, const float* principale, const
             for (int e = 1; e <= 3; ++e)
                 if (FonctionDefinie(k, e + 1) >= 0) Ajoute(out, " %s= %6.3f", Lettres(k, e), double(valeurs[e - 1]));
         if (axesExtra) {
-            const bool siemens = d.cfg.canaux[d.cfg.canalCourant].typeControleur == 15;
+            const bool siemens = Type(k) == CTRL_SINUMERIK;
             for (int e = 7; e <= 9; ++e)
                 if (FonctionDefinie(k, e + 1) >= 0)
                     Ajoute(out, " %s= %6.3f", Lettres(k, e), double(siemens ? valeurs[e - 1] : axesExtra[e - 7]));
@@ -215,7 +215,7 @@ void DecritEtat(NoyauAncien& k, std::string& out, const float* principale, const
         const int registre = origine <= 249 && k.decodeur.numerosOrigines[origine - 1] > 0
                                  ? k.decodeur.numerosOrigines[origine - 1]
                                  : origine;
-        const bool fanuc = d.cfg.canaux[d.cfg.canalCourant].typeControleur == 4;
+        const bool fanuc = Type(k) == CTRL_FANUC;
         Ajoute(out, fanuc ? " %s %s%03d\n" : " %s %s%02d\n", TexteMenuCopie(k, MNU_ORIGINE_ACTIVE).c_str(), rep,
                registre);
     } else if (sous != 0 && origine == 1) {

@@ -139,7 +139,7 @@ float ValeurVariable(NoyauAncien& k, int genre, int numero) { return ValeurVaria
 float EchelleVariable(NoyauAncien& k, int genre, int numero)
 {
     EtatDecodeur& d = Dec(k);
-    if (genre != 4 || d.cfg.canaux[d.cfg.canalCourant].typeControleur != 1) return 1.0f;
+    if (genre != 4 || Type(k) != CTRL_NUM760) return 1.0f;
     for (int g : {30, 31, 32, 33, 40, 90}) {
         const int base = d.cfg.entiers[g];
         if (base >= 0 && numero / 1000 == base / 1000) return 1000.0f;
@@ -168,7 +168,7 @@ void AffecteVariable(NoyauAncien& k, VariableControleur* v, float valeur)
     const CanalControleur& canal = d.cfg.canaux[d.cfg.canalCourant];
     const int type = canal.typeControleur;
     const int* e = d.cfg.entiers;
-    if (type == 1 && v->genre == B) {
+    if (type == CTRL_NUM760 && v->genre == B) {
         const bool num1060 = canal.configuration == "num1060";
         struct {
             int base;
@@ -200,7 +200,7 @@ void AffecteVariable(NoyauAncien& k, VariableControleur* v, float valeur)
             }
         }
     }
-    if (type == 4 && v->genre == B) {
+    if (type == CTRL_FANUC && v->genre == B) {
         int slot = FonctionDefinie(k, 2);
         if (slot < 0) slot = 1;
         const FormatMot& f = k.decodeur.formats[IndiceFormat(k.decodeur.codes[slot].format)];
@@ -271,7 +271,7 @@ void SupprimeVariable(NoyauAncien& k, int genre, int numero)
 void BasculeSelonVariable10000(NoyauAncien& k)
 {
     EtatDecodeur& d = Dec(k);
-    if (d.cfg.canaux[d.cfg.canalCourant].typeControleur != 1) return;
+    if (Type(k) != CTRL_NUM760) return;
     if (ValeurVariableParNumero(k, 4, 10000) > 0.0f) d.tr.bascule10000 = !d.tr.bascule10000;
     TraceEtat(k, 24);
 }
@@ -305,7 +305,7 @@ void RelacheVariable(NoyauAncien& k, VariableControleur* v)
     const bool okumaLibere =
         d.cfg.varianteOkuma && (v->genre == 7 || (d.lec.debutLibere >= 0 && v->numero >= d.lec.debutLibere &&
                                                   v->numero <= d.lec.debutLibere + 25));
-    if (d.cfg.canaux[d.cfg.canalCourant].typeControleur == 4 || okumaLibere) {
+    if (Type(k) == CTRL_FANUC || okumaLibere) {
         v->numero = -1;
         v->genre = 0;
     }

@@ -24,7 +24,6 @@ struct Syntaxe : testing::Test {
         LitLignesConfiguration(k, std::string("controleur=") + controleur + "\n");
     }
     const EntreeCode& Slot(int s) const { return k.decodeur.codes[s]; }
-    int Type() { return Dec(k).cfg.canaux[0].typeControleur; }
 };
 
 } // namespace
@@ -42,7 +41,7 @@ TEST_F(Syntaxe, TablesDeChaqueFamille)
     };
     for (const auto& c : cas) {
         Charge(c.nom);
-        EXPECT_EQ(Type(), c.type) << c.nom;
+        EXPECT_EQ(Type(k), c.type) << c.nom;
         EXPECT_EQ(k.decodeur.nbCodes, c.nbCodes) << c.nom;
         if (c.c229 >= 0) {
             EXPECT_EQ(Dec(k).cfg.caractereFinBande, c.c229) << c.nom;
@@ -116,11 +115,11 @@ TEST_F(Syntaxe, UnNomInconnuPrendLaSyntaxeParDefaut)
 {
     Charge("FANUC");
     Charge("ACME");
-    EXPECT_EQ(Type(), 4); // the channel keeps its type
+    EXPECT_EQ(Type(k), 4); // the channel keeps its type
     EXPECT_EQ(k.decodeur.nbCodes, 73);
     // Type 2 runs no syntax reader: the tables stay as they were.
     Charge("FANUC");
     LitLignesConfiguration(k, "controleur=CNTEXT\n");
-    EXPECT_EQ(Type(), 2);
+    EXPECT_EQ(Type(k), 2);
     EXPECT_EQ(k.decodeur.nbCodes, 87);
 }
