@@ -194,7 +194,8 @@ std::string SortieSurEntree(const std::string& bande, const std::string& configu
 int Mouvements(const NoyauAncien& k)
 {
     const auto& enr = k.trajet.enregistrements;
-    return int(std::count_if(enr.begin(), enr.end(), [](const EnregistrementTrajet& e) { return e.genre == 2; }));
+    return int(
+        std::count_if(enr.begin(), enr.end(), [](const EnregistrementTrajet& e) { return e.genre == ENR_MOUVEMENT; }));
 }
 
 } // namespace
@@ -361,13 +362,13 @@ int main(int argc, char** argv)
     const auto& enr = k.trajet.enregistrements;
     for (size_t i = 0; i < enr.size(); ++i) {
         const EnregistrementTrajet& e = enr[i];
-        if (e.genre != 2) continue;
+        if (e.genre != ENR_MOUVEMENT) continue;
         ++mouvements;
         if (finsSeules) {
             // The last motion record of its block: the end of a straight move or of an arc.
             bool dernier = true;
             for (size_t j = i + 1; j < enr.size(); ++j) {
-                if (enr[j].genre != 2) continue;
+                if (enr[j].genre != ENR_MOUVEMENT) continue;
                 dernier = enr[j].bloc != e.bloc;
                 break;
             }

@@ -39,7 +39,7 @@ void CorrigeTemps(NoyauAncien& k, int indice, const float* ancien, const float* 
     if (std::fabs(t) < 0.001f || !AjouteTempsUsinage(k, t)) return;
     for (int i = indice; i <= k.trajet.Nombre(); ++i) {
         EnregistrementTrajet& r = k.trajet.enregistrements[size_t(i - 1)];
-        if (r.genre != 24) r.temps += t;
+        if (r.genre != ENR_PARAMETRE) r.temps += t;
     }
 }
 
@@ -111,9 +111,9 @@ int VerifieInterference(NoyauAncien& k)
     bool premier = true;
     for (int i = int(t.size()) - 1; i >= 0; --i) {
         const EnregistrementTrajet& e = t[size_t(i)];
-        if (e.genre == 3 && e.code == 5) break;
-        if (e.genre == 5) offset = e.valeurs;
-        if (e.genre != 2 || !offset) continue;
+        if (e.genre == ENR_FONCTION && e.code == 5) break;
+        if (e.genre == ENR_DECALAGE) offset = e.valeurs;
+        if (e.genre != ENR_MOUVEMENT || !offset) continue;
         float comp[3];
         for (int j = 0; j < 3; ++j) comp[j] = e.valeurs[j] + offset[j];
         if (!premier) {

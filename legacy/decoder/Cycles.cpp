@@ -91,7 +91,7 @@ void Tempo(NoyauAncien& k)
 // The cycle record: the cycle's G number and its bottom point.
 void EnregistreCycle(NoyauAncien& k, const float* fond)
 {
-    EnregistrementTrajet* e = NouvelEnregistrementDecodeur(k, 15);
+    EnregistrementTrajet* e = NouvelEnregistrementDecodeur(k, ENR_CYCLE);
     if (!e) return;
     const EtatCycle& c = In(k).cycle;
     e->code = int16_t(c.entree >= 0 && c.entree < NB_FONCTIONS ? EntierLu(c.tableG[c.entree], 0) : 0);

@@ -75,7 +75,7 @@ void ValeursFonction(NoyauAncien& k, int code)
     Interpreteur& in = d.in;
     EtatModal& m = d.modal;
     auto Un = [&](int sousGenre) {
-        EnregistrementTrajet* e = NouvelEnregistrementDecodeur(k, 3);
+        EnregistrementTrajet* e = NouvelEnregistrementDecodeur(k, ENR_FONCTION);
         if (e) {
             e->code = int16_t(code);
             e->sousGenre = uint8_t(sousGenre);
@@ -261,7 +261,7 @@ void EcritOutil(NoyauAncien& k, int mode, const float* position)
     Interpreteur& in = d.in;
     if (mode % 10 == 0 && in.modeAvance == 0 && in.avanceMinute < 0.01f)
         AfficheMessage(k, TextePp(k, PP_AVANCE_ABSENTE));
-    EnregistrementTrajet* e = NouvelEnregistrementDecodeur(k, 2);
+    EnregistrementTrajet* e = NouvelEnregistrementDecodeur(k, ENR_MOUVEMENT);
     if (e) {
         e->code = int16_t(mode);
         e->outil = int16_t(in.outilCourant);
@@ -310,7 +310,7 @@ void TraceSymbole(NoyauAncien& k, int indice)
     EtatDecodeur& d = Dec(k);
     if (indice < 0 || indice >= NB_VARIABLES_DECLAREES) return;
     const VariableDeclaree& v = d.declarees[indice];
-    EnregistrementTrajet* e = NouvelEnregistrementDecodeur(k, 24);
+    EnregistrementTrajet* e = NouvelEnregistrementDecodeur(k, ENR_PARAMETRE);
     if (!e) return;
     e->code = int16_t(indice);
     e->sousGenre = uint8_t(v.type);
@@ -331,7 +331,7 @@ void NoteVariable(NoyauAncien& k, VariableControleur* v)
     if (!v || v == &d.variableNulle) return;
     std::vector<VariableControleur>& magasin = d.magasins[1];
     if (magasin.empty() || v < magasin.data() || v >= magasin.data() + magasin.size()) return;
-    EnregistrementTrajet* e = NouvelEnregistrementDecodeur(k, 14);
+    EnregistrementTrajet* e = NouvelEnregistrementDecodeur(k, ENR_VARIABLE);
     if (!e) return;
     // The item: the variable's place in the store; its kind in the word after it.
     e->code = int16_t(v - magasin.data());
@@ -352,7 +352,7 @@ void NoteVariable(NoyauAncien& k, VariableControleur* v)
 void EcritDecalage(NoyauAncien& k, int famille, const float* v)
 {
     EtatDecodeur& d = Dec(k);
-    EnregistrementTrajet* e = NouvelEnregistrementDecodeur(k, 5);
+    EnregistrementTrajet* e = NouvelEnregistrementDecodeur(k, ENR_DECALAGE);
     if (!e) return;
     e->sousGenre = uint8_t(famille);
     PoseFlottantCodeOutil(e, AvanceEnregistree(k));
@@ -367,7 +367,7 @@ void EcritAxesUVW(NoyauAncien& k, const float* v)
 {
     const float zero[3] = {};
     const float* w = v ? v : zero;
-    EnregistrementTrajet* e = NouvelEnregistrementDecodeur(k, 6);
+    EnregistrementTrajet* e = NouvelEnregistrementDecodeur(k, ENR_AXES_UVW);
     if (e) {
         e->sousGenre = uint8_t(k.etatTrajet.couleurDessin);
         e->code = int16_t(Dec(k).in.modeMouvement);
@@ -384,7 +384,7 @@ void EcritGroupeAxes(NoyauAncien& k, int groupe, const float* v)
     if (groupe < 0 || groupe > 5) return;
     const float zero[3] = {};
     const float* w = v ? v : zero;
-    EnregistrementTrajet* e = NouvelEnregistrementDecodeur(k, 33 + groupe);
+    EnregistrementTrajet* e = NouvelEnregistrementDecodeur(k, ENR_GROUPE_AXES + groupe);
     if (e) {
         e->sousGenre = uint8_t(k.etatTrajet.couleurDessin);
         e->code = int16_t(Dec(k).in.modeMouvement);
@@ -400,7 +400,7 @@ void EcritAxesTournants(NoyauAncien& k, int mode)
 {
     Interpreteur& in = Dec(k).in;
     if (mode == 0 || mode == 1) {
-        EnregistrementTrajet* e = NouvelEnregistrementDecodeur(k, 7);
+        EnregistrementTrajet* e = NouvelEnregistrementDecodeur(k, ENR_ORIENTATION);
         if (e) {
             e->sousGenre = uint8_t(k.etatTrajet.couleurDessin);
             e->outil = int16_t(in.outilCourant);
@@ -409,7 +409,7 @@ void EcritAxesTournants(NoyauAncien& k, int mode)
         VerifieCourse(k, 3, in.axes + 4);
     }
     if (mode == 0 || mode == 2) {
-        EnregistrementTrajet* e = NouvelEnregistrementDecodeur(k, 4);
+        EnregistrementTrajet* e = NouvelEnregistrementDecodeur(k, ENR_POINTE_OUTIL);
         if (e) {
             e->sousGenre = uint8_t(k.etatTrajet.couleurDessin);
             e->outil = int16_t(in.outilCourant);
@@ -530,7 +530,7 @@ void CercleRevolution(NoyauAncien& k, const float* point)
     const int n = ArcNombrePas(DEUX_PI, c, 10.0f * d.lec.toleranceCorde, 0);
     for (int i = 0; i <= n; ++i) {
         const float phi = DEUX_PI * float(i) / float(n > 0 ? n : 1);
-        EnregistrementTrajet* e = NouvelEnregistrementDecodeur(k, 17);
+        EnregistrementTrajet* e = NouvelEnregistrementDecodeur(k, ENR_CERCLE_REVOLUTION);
         if (!e) return;
         e->sousGenre = uint8_t(k.etatTrajet.couleurDessin);
         e->code = int16_t(i);

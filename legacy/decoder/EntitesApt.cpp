@@ -270,7 +270,7 @@ void MouvementArcApt(NoyauAncien& k, const float* c, const float* axe, const flo
     EnregistrementTrajet* d = nullptr;
     NouvelEnregistrement(k, &d);
     if (d) {
-        d->genre = 16;
+        d->genre = ENR_ARC;
         d->valeurs[0] = r, d->valeurs[1] = float(angle), d->valeurs[2] = float(pas);
         d->bloc = k.apt.ligneBande;
     }

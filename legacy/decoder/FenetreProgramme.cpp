@@ -33,7 +33,7 @@ const EnregistrementTrajet* EnregistrementAvant(NoyauAncien& k, int ligne)
     return i >= 0 && i < k.trajet.Nombre() ? &k.trajet.enregistrements[size_t(i)] : nullptr;
 }
 
-bool Repetition(const EnregistrementTrajet* r) { return r && r->genre >= 29 && r->genre <= 32; }
+bool Repetition(const EnregistrementTrajet* r) { return r && EstCourbe(*r); }
 
 int LignesNiveau(NoyauAncien& k)
 {
@@ -178,7 +178,7 @@ void BoiteTrace(NoyauAncien& k, float* mini, float* maxi)
     bool premier = true;
     for (const EnregistrementTrajet& e : k.trajet.enregistrements) {
         if (e.sousGenre == 1) continue;
-        if (e.genre == 2) {
+        if (e.genre == ENR_MOUVEMENT) {
             // The first move (the start position) is passed over.
             if (premier && e.outil >= 0) {
                 premier = false;
@@ -188,7 +188,7 @@ void BoiteTrace(NoyauAncien& k, float* mini, float* maxi)
                 mini[j] = std::min(mini[j], e.valeurs[j]);
                 maxi[j] = std::max(maxi[j], e.valeurs[j]);
             }
-        } else if (e.genre >= 29 && e.genre <= 32) {
+        } else if (EstCourbe(e)) {
             float a[3], b[3];
             BoiteCourbe(e, a, b);
             for (int j = 0; j < 3; ++j) {
@@ -217,10 +217,11 @@ bool DirectionAvant(NoyauAncien& k, int j, const float* axe, float* d)
 {
     const auto& t = k.trajet.enregistrements;
     int a = std::min(j, k.trajet.Nombre() - 1);
-    while (a >= 0 && t[size_t(a)].genre != 2) --a;
+    while (a >= 0 && t[size_t(a)].genre != ENR_MOUVEMENT) --a;
     if (a < 0) return false;
     for (int b = a - 1; b >= 0; --b)
-        if (t[size_t(b)].genre == 2 && Direction(t[size_t(a)].valeurs, t[size_t(b)].valeurs, axe, d)) return true;
+        if (t[size_t(b)].genre == ENR_MOUVEMENT && Direction(t[size_t(a)].valeurs, t[size_t(b)].valeurs, axe, d))
+            return true;
     return false;
 }
 
@@ -228,10 +229,11 @@ bool DirectionApres(NoyauAncien& k, int j, const float* axe, float* d)
 {
     const auto& t = k.trajet.enregistrements;
     int a = std::min(j, k.trajet.Nombre()) - 1;
-    while (a >= 0 && t[size_t(a)].genre != 2) --a;
+    while (a >= 0 && t[size_t(a)].genre != ENR_MOUVEMENT) --a;
     if (a < 0) return false;
     for (int p = j; p < k.trajet.Nombre(); ++p)
-        if (t[size_t(p)].genre == 2 && Direction(t[size_t(p)].valeurs, t[size_t(a)].valeurs, axe, d)) return true;
+        if (t[size_t(p)].genre == ENR_MOUVEMENT && Direction(t[size_t(p)].valeurs, t[size_t(a)].valeurs, axe, d))
+            return true;
     return false;
 }
 
@@ -253,8 +255,8 @@ void VecteursCoins(NoyauAncien& k)
     auto& t = k.trajet.enregistrements;
     for (int i = 0; i < k.trajet.Nombre(); ++i) {
         EnregistrementTrajet& e = t[size_t(i)];
-        if (e.genre == 4) std::memcpy(T, e.valeurs, sizeof T);
-        if (e.genre != 5) continue;
+        if (e.genre == ENR_POINTE_OUTIL) std::memcpy(T, e.valeurs, sizeof T);
+        if (e.genre != ENR_DECALAGE) continue;
         float d1[3], d2[3], v[3] = {0, 0, 0};
         if (DirectionAvant(k, i - 1, T, d1) && DirectionApres(k, i + 1, T, d2)) VecteurCoin(k, d1, d2, v);
         std::memcpy(e.valeurs, v, sizeof v);

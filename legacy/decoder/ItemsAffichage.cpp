@@ -36,7 +36,8 @@ void Point(NoyauAncien& k, int item, int genre, float x, float y, float z)
     }
 }
 
-int Genre(int i, int n) { return i == 0 ? 11 : (i == n ? 13 : 12); }
+// The kind of the i-th of n + 1 points of a polyline.
+int Genre(int i, int n) { return i == 0 ? ENR_TRACE_PREMIER : (i == n ? ENR_TRACE_DERNIER : ENR_TRACE_SUIVANT); }
 
 int NombreCordes(NoyauAncien& k, float angle, float rayon)
 {
@@ -111,11 +112,11 @@ void TraceItem(NoyauAncien& k, int i)
     }
 }
 
-void TracePoint(NoyauAncien& k, int i, const float* p) { Point(k, i, 10, p[0], p[1], p[2]); }
+void TracePoint(NoyauAncien& k, int i, const float* p) { Point(k, i, ENR_TRACE_POINT, p[0], p[1], p[2]); }
 
 void TraceValeur(NoyauAncien& k, int i, float valeur, int numero, int genre, float marque)
 {
-    if (EnregistrementTrace* e = NouvelEnregistrementTrace(k, i, 14, valeur)) {
+    if (EnregistrementTrace* e = NouvelEnregistrementTrace(k, i, ENR_VARIABLE, valeur)) {
         e->valeurs[0] = valeur;
         MotEntier(e, 1, numero);
         e->valeurs[2] = marque;
@@ -125,8 +126,8 @@ void TraceValeur(NoyauAncien& k, int i, float valeur, int numero, int genre, flo
 
 void TraceSegment(NoyauAncien& k, int i, const float* l)
 {
-    Point(k, i, 11, l[0], l[1], l[2]);
-    Point(k, i, 13, l[3], l[4], l[5]);
+    Point(k, i, ENR_TRACE_PREMIER, l[0], l[1], l[2]);
+    Point(k, i, ENR_TRACE_DERNIER, l[3], l[4], l[5]);
 }
 
 void TraceArc(NoyauAncien& k, int i, const float* a)
@@ -146,7 +147,7 @@ void TraceCourbePoles(NoyauAncien& k, int i, int m, int n, const float* poles)
         for (int j = 0; j < s; ++j) {
             float q[3];
             PointPoles(p, nb, float(j) / float(s - 1), q);
-            Point(k, i, j == 0 ? 11 : (j == s - 1 ? 13 : 12), q[0], q[1], q[2]);
+            Point(k, i, Genre(j, s - 1), q[0], q[1], q[2]);
         }
     };
     if (m == 1) {
@@ -189,18 +190,22 @@ void TracePointRepere(NoyauAncien& k, int i, const float* m, int genre, float x,
 
 void TraceRepere(NoyauAncien& k, int i, const float* m)
 {
-    static const float points[12][4] = {{0, 0, 0, 11},   {20, 0, 0, 13},  {14, -4, 0, 11}, {14, 4, 0, 12},
-                                        {20, 0, 0, 12},  {14, -4, 0, 13}, {0, 0, 0, 11},   {0, 14, 0, 13},
-                                        {-4, 14, 0, 11}, {4, 14, 0, 12},  {0, 20, 0, 12},  {-4, 14, 0, 13}};
-    for (const auto& p : points) TracePointRepere(k, i, m, int(p[3]), p[0], p[1], p[2]);
+    // The X axis and its arrowhead, then the Y axis and its own, as polylines.
+    constexpr int P = ENR_TRACE_PREMIER, S = ENR_TRACE_SUIVANT, D = ENR_TRACE_DERNIER;
+    static const struct {
+        float x, y, z;
+        int genre;
+    } points[12] = {{0, 0, 0, P}, {20, 0, 0, D}, {14, -4, 0, P}, {14, 4, 0, S}, {20, 0, 0, S}, {14, -4, 0, D},
+                    {0, 0, 0, P}, {0, 14, 0, D}, {-4, 14, 0, P}, {4, 14, 0, S}, {0, 20, 0, S}, {-4, 14, 0, D}};
+    for (const auto& p : points) TracePointRepere(k, i, m, p.genre, p.x, p.y, p.z);
 }
 
 void RemplaceExtremites(NoyauAncien& k, int item, const float* premier, const float* dernier)
 {
     for (EnregistrementTrajet& e : k.trajet.enregistrements) {
         if (e.code != item) continue;
-        if (e.genre == 11) std::memcpy(e.valeurs, premier, 3 * sizeof(float));
-        if (e.genre == 13) {
+        if (e.genre == ENR_TRACE_PREMIER) std::memcpy(e.valeurs, premier, 3 * sizeof(float));
+        if (e.genre == ENR_TRACE_DERNIER) {
             std::memcpy(e.valeurs, dernier, 3 * sizeof(float));
             return;
         }
@@ -226,23 +231,23 @@ void RechantillonneArc(NoyauAncien& k, int item, int sens, const float* C, float
     float precedent[3] = {};
     for (EnregistrementTrajet& e : k.trajet.enregistrements) {
         if (e.code != item) continue;
-        const bool dernier = e.genre == 13;
-        if (e.genre == 11 && etape < 0) {
+        const bool dernier = e.genre == ENR_TRACE_DERNIER;
+        if (e.genre == ENR_TRACE_PREMIER && etape < 0) {
             for (int c = 0; c < 3; ++c) e.valeurs[c] = C[c] - r * u[c];
             e.valeurs[2] = C[2];
             std::memcpy(precedent, e.valeurs, sizeof precedent);
             etape = 0;
-        } else if (etape >= 0 && (e.genre == 12 || e.genre == 13)) {
+        } else if (etape >= 0 && (e.genre == ENR_TRACE_SUIVANT || e.genre == ENR_TRACE_DERNIER)) {
             ++etape;
             if (etape > n) {
-                e.genre = 0;
+                e.genre = ENR_AUCUN;
             } else {
                 const float dx = precedent[0] - C[0], dy = precedent[1] - C[1];
                 e.valeurs[0] = C[0] + std::cos(pas) * dx + std::sin(pas) * dy;
                 e.valeurs[1] = C[1] - std::sin(pas) * dx + std::cos(pas) * dy;
                 e.valeurs[2] = precedent[2];
                 std::memcpy(precedent, e.valeurs, sizeof precedent);
-                e.genre = uint8_t(etape == n ? 13 : 12);
+                e.genre = uint8_t(etape == n ? ENR_TRACE_DERNIER : ENR_TRACE_SUIVANT);
             }
         }
         if (dernier) break;
@@ -257,7 +262,7 @@ void TraceParametre(NoyauAncien& k, int i)
 
 void TraceMarque28(NoyauAncien& k, int i)
 {
-    if (EnregistrementTrace* e = NouvelEnregistrementTrace(k, i, 28, float(Dec(k).lec.estampille))) (void)e;
+    if (EnregistrementTrace* e = NouvelEnregistrementTrace(k, i, ENR_MARQUE, float(Dec(k).lec.estampille))) (void)e;
 }
 
 void DecritItem(NoyauAncien& k, std::string& texte, int r)

@@ -141,8 +141,8 @@ void ListeVariables(NoyauAncien& k)
     const auto& t = k.trajet.enregistrements;
     int c = 0, marques = 0;
     for (const EnregistrementTrajet& e : t) {
-        c += e.genre == 14 || e.genre == 24;
-        marques += e.genre == 100;
+        c += e.genre == ENR_VARIABLE || e.genre == ENR_PARAMETRE;
+        marques += e.genre == ENR_COMPTE;
     }
     if (t.empty() || (c == 0 && marques == 0)) return;
     VideValeursDeclarees(k);
@@ -153,7 +153,7 @@ void ListeVariables(NoyauAncien& k)
     for (int i = 0; i < n; ++i) {
         const EnregistrementTrajet& e = t[size_t(i)];
         const int item = e.code;
-        if (e.genre == 14) {
+        if (e.genre == ENR_VARIABLE) {
             VariableAffichee& v = magasin[item];
             v.numero = LitMotEntier(e, 1);
             v.genre = e.outil;
@@ -164,12 +164,12 @@ void ListeVariables(NoyauAncien& k)
             const VariableControleur* vivante = TrouveVariable(k, 1, v.genre, v.numero);
             v.echelle = vivante && vivante->echelle != 0.0f ? vivante->echelle : 1.0f;
             if (std::find(index.begin(), index.end(), item) == index.end()) index.push_back(item);
-        } else if (e.genre == 18) {
+        } else if (e.genre == ENR_VARIABLE_LIBEREE) {
             std::replace(index.begin(), index.end(), item, -1);
-        } else if ((e.genre == 24 || e.genre == 28) && item >= 0 && item < NB_VALEURS_DECLAREES) {
+        } else if ((e.genre == ENR_PARAMETRE || e.genre == ENR_MARQUE) && item >= 0 && item < NB_VALEURS_DECLAREES) {
             ValeurDeclareeLigne& r = f.valeursDeclarees[item];
             r = ValeurDeclareeLigne{};
-            if (e.genre == 28) continue;
+            if (e.genre == ENR_MARQUE) continue;
             declarees = true;
             const VariableDeclaree& src = d.declarees[std::min(item, NB_VARIABLES_DECLAREES - 1)];
             r.nom = src.nom.substr(0, 79);

@@ -150,7 +150,9 @@ void ElargitBoite2D(float u, float v, float* minU, float* minV, float* maxU, flo
 void BoiteProjetee(NoyauAncien& k, const float* proj, float* minU, float* minV, float* maxU, float* maxV)
 {
     for (const EnregistrementTrajet& e : k.trajet.enregistrements) {
-        if (e.genre != 1 && e.genre != 2 && e.genre != 10 && e.genre != 11 && e.genre != 13) continue;
+        if (e.genre != ENR_POSITION && e.genre != ENR_MOUVEMENT && e.genre != ENR_TRACE_POINT &&
+            e.genre != ENR_TRACE_PREMIER && e.genre != ENR_TRACE_DERNIER)
+            continue;
         float u = 0.0f, v = 0.0f;
         for (int j = 0; j < 3; ++j) {
             u += e.valeurs[j] * proj[2 * j];

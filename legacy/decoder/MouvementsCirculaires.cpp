@@ -206,7 +206,7 @@ int EcritSpline(NoyauAncien& k, int genre, int ordre, int nbNoeuds, const float*
 {
     // The spline record (its order and knot count), then the curve sampled into motion
     // records of mode 6, so that the path shows it; the length of the samples.
-    EnregistrementTrajet* e = NouvelEnregistrementDecodeur(k, 33);
+    EnregistrementTrajet* e = NouvelEnregistrementDecodeur(k, ENR_GROUPE_AXES);
     if (!e) return -1;
     e->code = int16_t(genre);
     MotEntier(e, 0, ordre);

@@ -197,7 +197,7 @@ float TempsLongueur(NoyauAncien& k, float longueur, const EnregistrementTrajet* 
     Interpreteur& in = In(k);
     float F = in.avanceMinute;
     bool rapide = in.modeMouvement == 1 || in.modeMouvement == 4;
-    if (e && e->genre == 5) {
+    if (e && e->genre == ENR_DECALAGE) {
         float f = 0.0f;
         int16_t mots[2] = {e->code, e->outil};
         std::memcpy(&f, mots, sizeof f);

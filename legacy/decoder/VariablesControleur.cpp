@@ -298,7 +298,7 @@ void RelacheVariable(NoyauAncien& k, VariableControleur* v)
     EtatDecodeur& d = Dec(k);
     if (!v || MagasinDe(k, v) != 1) return;
     AffecteVariable(k, v, 0.0f);
-    if (EnregistrementTrajet* e = NouvelEnregistrementDecodeur(k, 18)) {
+    if (EnregistrementTrajet* e = NouvelEnregistrementDecodeur(k, ENR_VARIABLE_LIBEREE)) {
         MotEntier(e, 1, v->numero);
         e->code = int16_t(v - d.magasins[1].data());
     }

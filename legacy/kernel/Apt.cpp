@@ -913,7 +913,7 @@ int InstrCycle(NoyauAncien& k)
     EnregistrementTrajet* e = nullptr;
     NouvelEnregistrement(k, &e);
     if (e) {
-        e->genre = 6;
+        e->genre = ENR_CYCLE_APT;
         e->code = int16_t(a.cycle);
         std::memcpy(e->valeurs, a.position, sizeof e->valeurs);
     }

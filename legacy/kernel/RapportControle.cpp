@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr int ENR_ARC = 16;
-
 // The position of the snapshot taken at a cursor.
 PositionControle Position(NoyauAncien& k, const CurseurTrajet& c)
 {

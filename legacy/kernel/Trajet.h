@@ -11,17 +11,36 @@
 
 struct NoyauAncien;
 
-// Record kinds.
-enum {
-    ENR_MOUVEMENT = 2,
-    ENR_FONCTION = 3,
-    ENR_DECALAGE = 5,
-    ENR_ORIENTATION = 7,
-    ENR_VARIABLE = 14,
+// Record kinds of the path table, which is also the decoder's trace.
+enum GenresEnregistrement {
+    ENR_AUCUN = 0,              // a trace record taken back
+    ENR_POSITION = 1,           // a point the path's box holds (no writer of its own)
+    ENR_MOUVEMENT = 2,          // a tool position reached; its code is the motion mode
+    ENR_FONCTION = 3,           // a function state; its code is the function
+    ENR_POINTE_OUTIL = 4,       // the tool tip
+    ENR_DECALAGE = 5,           // an offset vector
+    ENR_AXES_UVW = 6,           // the U, V, W axis values
+    ENR_CYCLE_APT = 6,          // an APT cycle statement: its code the cycle, its values the reference point
+    ENR_ORIENTATION = 7,        // the rotary axis values A, B, C
+    ENR_CENTRE_ARC = 8,         // an arc's centre
+    ENR_NORMALE_ARC = 9,        // the normal of an arc's plane
+    ENR_TRACE_POINT = 10,       // trace: a point of a display item
+    ENR_TRACE_PREMIER = 11,     // trace: the first point of a polyline
+    ENR_TRACE_SUIVANT = 12,     // trace: a next point of a polyline
+    ENR_TRACE_DERNIER = 13,     // trace: the last point of a polyline
+    ENR_VARIABLE = 14,          // a variable's value
+    ENR_CYCLE = 15,             // a canned cycle: its G number and its bottom point
+    ENR_ARC = 16,               // an arc's radius, total angle and step count
+    ENR_CERCLE_REVOLUTION = 17, // a point of a revolution circle; its code is the step
+    ENR_VARIABLE_LIBEREE = 18,  // a variable removed
+    ENR_PARAMETRE = 24,         // the value of a declared variable
+    ENR_MARQUE = 28,            // a mark: a declared variable cleared
     ENR_COURBE_XY = 29,
     ENR_COURBE_XZ = 30,
     ENR_COURBE_YZ = 31,
     ENR_COURBE_XYZ = 32,
+    ENR_GROUPE_AXES = 33, // axis group g is kind 33 + g; a curve header is kind 33 with its link set
+    ENR_COMPTE = 100,     // counted by the variable list, written by none here
 };
 
 struct EnregistrementTrajet {

@@ -273,7 +273,7 @@ TEST_F(Commandes, RapidesParStrategie)
     auto Points = [&]() {
         std::vector<std::vector<float>> p;
         for (const EnregistrementTrajet& e : k.trajet.enregistrements)
-            if (e.genre == 2) p.push_back({e.valeurs[0], e.valeurs[1], e.valeurs[2]});
+            if (e.genre == ENR_MOUVEMENT) p.push_back({e.valeurs[0], e.valeurs[1], e.valeurs[2]});
         VideTableEnregistrements(k);
         return p;
     };
@@ -310,8 +310,8 @@ struct Compensation : Commandes {
         std::vector<std::vector<float>> p;
         float decalage[3] = {};
         for (const EnregistrementTrajet& e : k.trajet.enregistrements) {
-            if (e.genre == 5) std::copy(e.valeurs, e.valeurs + 3, decalage);
-            if (e.genre == 2 && e.code >= 0)
+            if (e.genre == ENR_DECALAGE) std::copy(e.valeurs, e.valeurs + 3, decalage);
+            if (e.genre == ENR_MOUVEMENT && e.code >= 0)
                 p.push_back({e.valeurs[0] + decalage[0], e.valeurs[1] + decalage[1], e.valeurs[2] + decalage[2]});
         }
         return p;
@@ -364,7 +364,7 @@ struct Ebauchage : Commandes {
     {
         std::vector<std::vector<float>> p;
         for (const EnregistrementTrajet& e : k.trajet.enregistrements)
-            if (e.genre == 2 && e.code == 0) p.push_back({e.valeurs[0], e.valeurs[2]});
+            if (e.genre == ENR_MOUVEMENT && e.code == 0) p.push_back({e.valeurs[0], e.valeurs[2]});
         return p;
     }
 };
@@ -434,7 +434,8 @@ TEST_F(Compensation, CoinsArrondisEtDemarrageSurArc)
     // side ends on its own offset and the arc of at least 10 steps turns around the corner.
     const std::vector<std::vector<float>> p = Carre(80.0f);
     int arrondis = 0;
-    for (const EnregistrementTrajet& e : k.trajet.enregistrements) arrondis += e.genre == 5 && e.sousGenre == 4;
+    for (const EnregistrementTrajet& e : k.trajet.enregistrements)
+        arrondis += e.genre == ENR_DECALAGE && e.sousGenre == 4;
     EXPECT_GE(arrondis, 3 * 10); // the three corners between the sides
     const std::vector<std::vector<float>> coins = {{40, -5, 0}, {45, 0, 0}, {45, 40, 0},
                                                    {40, 45, 0}, {0, 45, 0}, {-5, 40, 0}};
@@ -488,7 +489,7 @@ struct Cycles : Commandes {
     {
         std::vector<std::vector<float>> p;
         for (const EnregistrementTrajet& e : k.trajet.enregistrements)
-            if (e.genre == 2) p.push_back({float(e.code), e.valeurs[0], e.valeurs[1], e.valeurs[2]});
+            if (e.genre == ENR_MOUVEMENT) p.push_back({float(e.code), e.valeurs[0], e.valeurs[1], e.valeurs[2]});
         return p;
     }
     void Compare(const std::vector<std::vector<float>>& p, const std::vector<std::vector<float>>& attendu)
@@ -558,7 +559,7 @@ TEST_F(Cycles, DebourrageEtPocheCirculaire)
     Point(10, 10, 0);
     std::vector<float> rayons;
     for (const EnregistrementTrajet& e : k.trajet.enregistrements)
-        if (e.genre == 2 && e.code == 3 && std::fabs(e.valeurs[2] + 10) < 1e-3f)
+        if (e.genre == ENR_MOUVEMENT && e.code == 3 && std::fabs(e.valeurs[2] + 10) < 1e-3f)
             rayons.push_back(std::hypot(e.valeurs[0] - 10, e.valeurs[1] - 10));
     ASSERT_FALSE(rayons.empty());
     EXPECT_NEAR(*std::min_element(rayons.begin(), rayons.end()), 4.5f, 1e-3f);

@@ -116,7 +116,7 @@ TEST_F(FichiersCl, LesCinqDispositionsDonnentLeMemeProgramme)
         std::vector<Point> obtenu;
         int pasArc = 0;
         for (const EnregistrementTrajet& e : k.trajet.enregistrements) {
-            if (e.genre != 2) continue;
+            if (e.genre != ENR_MOUVEMENT) continue;
             if (e.code == 3) {
                 ++pasArc;
                 EXPECT_NEAR(std::hypot(e.valeurs[0] - 30.0f, e.valeurs[1] - 20.0f), 10.0f, 1e-3f);
@@ -185,7 +185,7 @@ struct CasCl : FichiersCl {
     {
         std::vector<int> m;
         for (const EnregistrementTrajet& e : k.trajet.enregistrements)
-            if (e.genre == 2 && (m.empty() || m.back() != e.code)) m.push_back(e.code);
+            if (e.genre == ENR_MOUVEMENT && (m.empty() || m.back() != e.code)) m.push_back(e.code);
         return m;
     }
 };

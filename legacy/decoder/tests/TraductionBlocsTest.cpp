@@ -35,8 +35,8 @@ struct TapesTraduites : BandesEssai {
         Points p;
         float decalage[3] = {};
         for (const EnregistrementTrajet& e : k.trajet.enregistrements) {
-            if (e.genre == 5 && avecDecalage) std::copy(e.valeurs, e.valeurs + 3, decalage);
-            if (e.genre != 2 || e.code < 0 || (seulementCode >= 0 && e.code != seulementCode)) continue;
+            if (e.genre == ENR_DECALAGE && avecDecalage) std::copy(e.valeurs, e.valeurs + 3, decalage);
+            if (e.genre != ENR_MOUVEMENT || e.code < 0 || (seulementCode >= 0 && e.code != seulementCode)) continue;
             p.push_back({e.valeurs[0] + decalage[0], e.valeurs[1] + decalage[1], e.valeurs[2] + decalage[2]});
         }
         return p;
@@ -46,7 +46,7 @@ struct TapesTraduites : BandesEssai {
     {
         Points p;
         for (const EnregistrementTrajet& e : k.trajet.enregistrements)
-            if (e.genre == 2 && (e.code == 0 || e.code == 1 || e.code == 13))
+            if (e.genre == ENR_MOUVEMENT && (e.code == 0 || e.code == 1 || e.code == 13))
                 p.push_back({e.valeurs[0], e.valeurs[1], e.valeurs[2]});
         return p;
     }
@@ -55,7 +55,7 @@ struct TapesTraduites : BandesEssai {
     {
         std::vector<int> c;
         for (const EnregistrementTrajet& e : k.trajet.enregistrements)
-            if (e.genre == 15) c.push_back(e.code);
+            if (e.genre == ENR_CYCLE) c.push_back(e.code);
         return c;
     }
     void Outil1Rayon5()
@@ -284,9 +284,10 @@ TEST_F(TapesTraduites, SplineCollecteeExecuteeParG1)
     int splines = 0;
     bool milieu = false;
     for (const EnregistrementTrajet& e : k.trajet.enregistrements) {
-        splines += e.genre == 33;
+        splines += e.genre == ENR_GROUPE_AXES;
         // The curve at u = 0.5: (P0 + 3 P1 + 3 P2 + P3) / 8 = (20, 15).
-        if (e.genre == 2 && e.code == 6 && std::fabs(e.valeurs[0] - 20) < 1e-3f && std::fabs(e.valeurs[1] - 15) < 1e-3f)
+        if (e.genre == ENR_MOUVEMENT && e.code == 6 && std::fabs(e.valeurs[0] - 20) < 1e-3f &&
+            std::fabs(e.valeurs[1] - 15) < 1e-3f)
             milieu = true;
     }
     EXPECT_EQ(splines, 2);
@@ -358,7 +359,7 @@ TEST_F(TapesTraduites, PocheRectangulaireMahoLueSurLaBande)
     int pas = 0;
     for (; i < k.trajet.enregistrements.size() && k.trajet.enregistrements[i].code == 3; ++i) {
         const float* v = k.trajet.enregistrements[i].valeurs;
-        if (k.trajet.enregistrements[i].genre != 2) continue;
+        if (k.trajet.enregistrements[i].genre != ENR_MOUVEMENT) continue;
         ++pas;
         EXPECT_GE(v[0], 3.5f - 1e-3f) << pas;
         EXPECT_GE(v[1], 6.0f - 1e-3f) << pas;
@@ -378,7 +379,7 @@ TEST_F(TapesTraduites, CycleSurUnAxeDuTroisiemeGroupe)
     EXPECT_EQ(r.erreurs, 0) << Rapport();
     std::vector<float> w;
     for (const EnregistrementTrajet& e : k.trajet.enregistrements)
-        if (e.genre == 6) w.push_back(e.valeurs[2]);
+        if (e.genre == ENR_AXES_UVW) w.push_back(e.valeurs[2]);
     // Over the hole (R above the start level), R, the bottom, back to R: W 2, 2, -5, 2, at
     // both holes.
     ASSERT_GE(w.size(), 8u);

@@ -356,7 +356,7 @@ TEST(AptGeometrie, EntitesNommeesEnItemsDAffichageDeLaTrace)
     auto traces = [&](int item) {
         std::vector<const EnregistrementTrace*> r;
         for (const EnregistrementTrace& e : k.trajet.enregistrements)
-            if (e.genre >= 10 && e.genre <= 13 && e.code == item) r.push_back(&e);
+            if (e.genre >= ENR_TRACE_POINT && e.genre <= ENR_TRACE_DERNIER && e.code == item) r.push_back(&e);
         return r;
     };
     Instruction(k, 10001, "P1", {N(1), N(2)});
