@@ -78,11 +78,11 @@ int Usage(const char* programme, const char* erreur)
 // The move kind of a motion mode.
 const char* Genre(int mode)
 {
-    switch (mode % 10) {
-    case 0: return "G1";
-    case 1: return "G0";
-    case 2: return "G2";
-    case 3: return "G3";
+    switch (mode % MODE_DERNIER_PAS) {
+    case MODE_LINEAIRE: return "G1";
+    case MODE_RAPIDE: return "G0";
+    case MODE_ARC_HORAIRE: return "G2";
+    case MODE_ARC_ANTIHORAIRE: return "G3";
     default: return "G?";
     }
 }
@@ -374,8 +374,9 @@ int main(int argc, char** argv)
             }
             if (!dernier) continue;
         }
-        std::printf("N%-5d %s%s X%.4f Y%.4f Z%.4f T%d\n", e.bloc, Genre(e.code), e.code >= 10 ? " end" : "",
-                    double(e.valeurs[0]), double(e.valeurs[1]), double(e.valeurs[2]), e.outil);
+        std::printf("N%-5d %s%s X%.4f Y%.4f Z%.4f T%d\n", e.bloc, Genre(e.code),
+                    e.code >= MODE_DERNIER_PAS ? " end" : "", double(e.valeurs[0]), double(e.valeurs[1]),
+                    double(e.valeurs[2]), e.outil);
     }
     std::printf("report:\n");
     for (const std::string& l : r.rapport) std::printf("  %s\n", Affiche(l).c_str());

@@ -1099,7 +1099,8 @@ int DrapeauxBloc(NoyauAncien& k, int* drapeaux)
     }
     if (in.comp.etat == 1) {
         if (in.comp.cote == 3) f |= 0x1000;
-        if (in.modePrecedent != 2 && in.modePrecedent != 3 && !(f & 0x2000)) f |= 0x1000;
+        if (in.modePrecedent != MODE_ARC_HORAIRE && in.modePrecedent != MODE_ARC_ANTIHORAIRE && !(f & 0x2000))
+            f |= 0x1000;
     }
     if (d.lec.drapeauAxeOutil) f |= 0x4000;
     if (d.lec.mouvementRequis) {
@@ -1255,10 +1256,16 @@ void ResetBloc(NoyauAncien& k, int execute)
     if (execute) {
         const int mode = d.in.modeMouvement;
         const FonctionG* g = k.decodeur.fonctionsG;
-        const int entree = mode == 1 ? 0 : (mode == 2 || mode == 3 ? mode : (mode == 20 || mode == 21 ? mode : -1));
+        const int entree =
+            mode == MODE_RAPIDE
+                ? 0
+                : (mode == MODE_ARC_HORAIRE || mode == MODE_ARC_ANTIHORAIRE
+                       ? mode
+                       : (mode == MODE_ARC_TROIS_POINTS || mode == MODE_CERCLE_TROIS_POINTS ? mode : -1));
         const bool garde = entree >= 0 && g[entree].action != 0;
         d.lec.modeSuivant = garde ? mode : 0;
-        if (d.lec.modeSuivant == 0 && mode == 1 && g[0].numero == -2.0f) d.lec.modeSuivant = 1;
+        if (d.lec.modeSuivant == MODE_LINEAIRE && mode == MODE_RAPIDE && g[0].numero == -2.0f)
+            d.lec.modeSuivant = MODE_RAPIDE;
     }
     const int n = b.nbMots > 44 ? b.nbMots : b.nbMots + 5;
     for (int i = 0; i < n && i < NB_MOTS_BLOC; ++i) b.mots[i] = MotBloc{};

@@ -375,7 +375,7 @@ int ValeurEnPas(NoyauAncien& k, int registre, float valeur, float* facteur)
 void EcritAvanceMouvement(NoyauAncien& k)
 {
     const EtatMachineNoyau& e = k.etat;
-    if (e.mode == 1) return;
+    if (e.mode == MODE_RAPIDE) return;
     const float avance = e.genreAvance == 1 ? e.avances[1] : e.avances[0];
     if (avance != e.avancePrecedente) EcritMot(k, 957, avance, 0);
 }

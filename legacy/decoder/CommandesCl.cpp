@@ -208,7 +208,7 @@ void TraiteAvance(NoyauAncien& k)
         in.avanceMax = std::max(in.avanceMax, in.avanceMinute);
     }
     // On a lathe the motion mode follows the feed (feed moves stay feed moves).
-    if (Tour(k) && in.modeMouvement == 1) in.modeMouvement = 0;
+    if (Tour(k) && in.modeMouvement == MODE_RAPIDE) in.modeMouvement = MODE_LINEAIRE;
     TraceEtat(k, 2);
 }
 
@@ -375,7 +375,7 @@ void TraiteOrigine(NoyauAncien& k)
     } else if (n != 4) {
         return;
     }
-    in.modePrecedent = 0;
+    in.modePrecedent = MODE_LINEAIRE;
 }
 
 void TraiteTranslation(NoyauAncien& k)
@@ -434,7 +434,7 @@ void TraiteValeurs(NoyauAncien& k, int genre)
         TraceEtat(k, 7);
         TraceEtat(k, 82);
         TraceEtat(k, 84);
-        EcritAxes(k, 0);
+        EcritAxes(k, AXES_ET_POINTE);
         break;
     case 6: {
         if (Canal(k).typeControleur == CTRL_SINUMERIK && V(k, 0) == 0.0f) {
@@ -455,8 +455,8 @@ void TraiteValeurs(NoyauAncien& k, int genre)
         std::memcpy(in.positionPrecedente, in.positionOutil, sizeof in.positionOutil);
         std::memcpy(in.axePrecedent, in.axeOutil, sizeof in.axeOutil);
         d.outilsUtilises[outil] = 1;
-        EcritAxes(k, 2);
-        EcritOutil(k, -1, in.positionOutil);
+        EcritAxes(k, POINTE_SEULE);
+        EcritOutil(k, MODE_DESSIN, in.positionOutil);
         TraceEtat(k, 15);
         if (correcteur) TraceEtat(k, 4);
         break;
@@ -560,7 +560,7 @@ void TraiteArcCl(NoyauAncien& k)
     // The sense of the arc is its axis: along the normal of its plane it turns as G2 does.
     float somme = 0.0f;
     for (float v : a.axe) somme += std::fabs(v) > 0.999f ? v : 0.0f;
-    in.modeMouvement = somme < 0.0f ? 3 : 2;
+    in.modeMouvement = somme < 0.0f ? MODE_ARC_ANTIHORAIRE : MODE_ARC_HORAIRE;
     if (Dec(k).sortieIsoCl) {
         EcritBlocCirculaire(k);
         FinBlocIso(k);
@@ -573,7 +573,7 @@ void TraiteRetourOrigine(NoyauAncien& k)
 {
     Interpreteur& in = In(k);
     if (Cmd(k).nbMots > 0) AfficheMessage(k, TextePp(k, PP_GOHOME_SANS_ARGUMENT));
-    in.modeMouvement = 1;
+    in.modeMouvement = MODE_RAPIDE;
     std::memcpy(in.positionOutil, in.positionOrigine, sizeof in.positionOutil);
     std::memcpy(in.axeOutil, in.axeOrigine, sizeof in.axeOutil);
     PointArret(k);
@@ -811,7 +811,7 @@ void InitSortieIso(NoyauAncien& k)
 {
     Interpreteur& in = In(k);
     for (int& f : in.drapeauxSortie) f = 0;
-    in.modePrecedent = -1;
+    in.modePrecedent = MODE_DESSIN;
     in.incremental = 0;
     in.modeAvanceSortie = 0;
     in.derniereAvanceSortie = -1.0f;
@@ -948,7 +948,7 @@ void ExecuteCommande(NoyauAncien& k)
     case CL_STOP:
     case CL_OPSTOP:
     case CL_BREAK: TraiteArret(k, code); break;
-    case CL_RAPID: in.modeMouvement = 1; break;
+    case CL_RAPID: in.modeMouvement = MODE_RAPIDE; break;
     case CL_GOHOME: TraiteRetourOrigine(k); break;
     case CL_AIR:
     case CL_ARCSLP:

@@ -186,7 +186,7 @@ int CoinArrondi(NoyauAncien& k, const float* nouvelle, const float* ancienne)
         if (i == n) std::memcpy(o, on, sizeof o);
         EcritPosition(k, 4, o);
         std::memcpy(c.decalageApplique, o, sizeof o);
-        EcritOutil(k, in.modePrecedent == 1 ? 1 : 0, in.positionPrecedente);
+        EcritOutil(k, in.modePrecedent == MODE_RAPIDE ? MODE_RAPIDE : MODE_LINEAIRE, in.positionPrecedente);
     }
     return 0;
 }
@@ -201,7 +201,7 @@ int CompenseRayon(NoyauAncien& k, const float* directionPrecedente, const float*
     EtatDecodeur& d = Dec(k);
     Interpreteur& in = d.in;
     EtatCompensation& c = in.comp;
-    const bool estArc = arc != 0 || in.modeMouvement == 2 || in.modeMouvement == 3;
+    const bool estArc = arc != 0 || in.modeMouvement == MODE_ARC_HORAIRE || in.modeMouvement == MODE_ARC_ANTIHORAIRE;
     if (estArc) {
         const float cc = Vect3Scalaire(c.normale, in.arc.axe);
         if (cc * std::fabs(c.rayon) + in.arc.rayon < -0.001f) {

@@ -162,7 +162,7 @@ void ArcCycle(NoyauAncien& k, int mode, const float* centre, float rayon, const 
     std::memcpy(a.centre, centre, sizeof a.centre);
     std::memcpy(a.debut, in.positionOutil, sizeof a.debut);
     std::memcpy(a.fin, fin, sizeof a.fin);
-    for (int i = 0; i < 3; ++i) a.axe[i] = mode == 3 ? -c.axe[i] : c.axe[i];
+    for (int i = 0; i < 3; ++i) a.axe[i] = mode == MODE_ARC_ANTIHORAIRE ? -c.axe[i] : c.axe[i];
     a.rayon = rayon;
     in.modeMouvement = mode;
     ExecuteArc(k, 0);
@@ -172,7 +172,7 @@ void Ligne(NoyauAncien& k, const float* p)
 {
     Interpreteur& in = In(k);
     std::memcpy(in.positionOutil, p, 3 * sizeof(float));
-    in.modeMouvement = 0;
+    in.modeMouvement = MODE_LINEAIRE;
     ExecuteDeplacement(k);
 }
 
@@ -203,14 +203,14 @@ std::vector<float> RayonsPasses(float pas, float final)
 
 void CyclePocheCirculaire(NoyauAncien& k, int mode, const float* point, float diametre, float pas)
 {
-    if ((mode != 2 && mode != 3) || diametre < 0.01f || pas < 0.01f) return;
+    if ((mode != MODE_ARC_HORAIRE && mode != MODE_ARC_ANTIHORAIRE) || diametre < 0.01f || pas < 0.01f) return;
     const float centre[3] = {point[0], point[1], point[2]}; // the point may be the tool position
     for (float r = pas; r < diametre * 0.5f; r += pas) CerclePoche(k, mode, centre, r);
 }
 
 void CyclePocheCirculairePourcent(NoyauAncien& k, int mode, const float* point)
 {
-    if (mode != 2 && mode != 3) return;
+    if (mode != MODE_ARC_HORAIRE && mode != MODE_ARC_ANTIHORAIRE) return;
     const float centre[3] = {point[0], point[1], point[2]};
     const EtatCycle& c = In(k).cycle;
     const float diametreOutil = 2.0f * RayonEnService(k);
@@ -230,7 +230,7 @@ void CyclePocheCirculairePourcent(NoyauAncien& k, int mode, const float* point)
 
 void CycleRainure(NoyauAncien& k, int mode, const float* point)
 {
-    if (mode != 2 && mode != 3) return;
+    if (mode != MODE_ARC_HORAIRE && mode != MODE_ARC_ANTIHORAIRE) return;
     const float centre[3] = {point[0], point[1], point[2]};
     EtatCycle& c = In(k).cycle;
     c.pourcentage = 70.0f;
@@ -328,7 +328,7 @@ void RefuseSansProfondeur(NoyauAncien& k)
     const int reg = Registre(c.axe);
     in.positionOutil[reg] = in.positionPrecedente[reg];
     const int mode = in.modeMouvement;
-    in.modeMouvement = 1;
+    in.modeMouvement = MODE_RAPIDE;
     ExecuteDeplacement(k);
     FinDeplacement(k);
     in.modeMouvement = mode;
@@ -361,7 +361,7 @@ void CycleAuPoint(NoyauAncien& k, const float* base2)
         }
         in.sansSortie = 1;
         c.fin = 1;
-        in.modeMouvement = 1;
+        in.modeMouvement = MODE_RAPIDE;
         ExecuteDeplacement(k);
         char nom[32];
         std::snprintf(nom, sizeof nom, "G%d.mac", g);
@@ -383,7 +383,7 @@ void CycleAuPoint(NoyauAncien& k, const float* base2)
         const int m = c.modeRetour;
         const int reg = Registre(c.axe);
         in.positionOutil[reg] = in.positionPrecedente[reg];
-        in.modeMouvement = 1;
+        in.modeMouvement = MODE_RAPIDE;
         ExecuteDeplacement(k);
         for (int i = 0; i < 9; ++i) c.axesDepart[i] = in.axes[1 + i];
         PlansCycle(k, P, &prof, &R, &ret, &st);
@@ -396,18 +396,18 @@ void CycleAuPoint(NoyauAncien& k, const float* base2)
     CinematiqueDirecte(k, c.axesDepart, S, nullptr);
     if (!donne) {
         // A repeat without a new point: to R only.
-        Va(k, P, base2, R, 1);
+        Va(k, P, base2, R, MODE_RAPIDE);
     } else {
         if (!c.forceRetour) {
             if (c.phase == 2) {
-                Va(k, P, base2, (c.modeRetour == 0 ? Niveau(c, P, c.pointReference) : ret), 1);
+                Va(k, P, base2, (c.modeRetour == 0 ? Niveau(c, P, c.pointReference) : ret), MODE_RAPIDE);
                 c.phase = 0;
             }
-            Va(k, P, base2, R > st ? R : st, 1);
+            Va(k, P, base2, R > st ? R : st, MODE_RAPIDE);
         } else {
-            Va(k, P, base2, ret > st ? ret : st, 1);
+            Va(k, P, base2, ret > st ? ret : st, MODE_RAPIDE);
         }
-        Va(k, P, base2, R, 1);
+        Va(k, P, base2, R, MODE_RAPIDE);
         float fond[3];
         for (int i = 0; i < 3; ++i) fond[i] = P[i] + prof * c.axe[i];
         EnregistreCycle(k, fond);
@@ -434,16 +434,16 @@ void CycleAuPoint(NoyauAncien& k, const float* base2)
             float niveau = -c.increment1;
             if (niveau <= prof) niveau = prof, pas = 0.0f;
             for (int garde = 0; garde < 10000; ++garde) {
-                Va(k, P, base2, niveau, 0);
+                Va(k, P, base2, niveau, MODE_LINEAIRE);
                 ActionFond();
                 if (c.drapeauTempo) Tempo(k);
                 if (pas < 0.001f) break;
-                Va(k, P, base2, c.drapeauDegagement ? niveau + c.degagement : R, 1);
+                Va(k, P, base2, c.drapeauDegagement ? niveau + c.degagement : R, MODE_RAPIDE);
                 pas = std::max(pas - decrement, decrement);
                 niveau -= pas;
                 if (niveau <= prof) niveau = prof, pas = 0.0f;
             }
-            Va(k, P, base2, retourMaho, 1);
+            Va(k, P, base2, retourMaho, MODE_RAPIDE);
         } else if (c.pecks && c.increment1 > 0.001f) {
             const float L0 = c.forceRetour ? ret : R;
             const float pecks = std::fabs((L0 - prof) / c.increment1);
@@ -451,7 +451,7 @@ void CycleAuPoint(NoyauAncien& k, const float* base2)
             const float pas = (L0 - prof) / float(n);
             for (int i = 1; i <= n; ++i) {
                 const float niveau = L0 - float(i) * pas;
-                Va(k, P, base2, niveau, 0);
+                Va(k, P, base2, niveau, MODE_LINEAIRE);
                 ActionFond();
                 if (entree == 7) Tempo(k);
                 if (entree == 11) {
@@ -459,17 +459,19 @@ void CycleAuPoint(NoyauAncien& k, const float* base2)
                     for (int j = 0; j < 3; ++j) centre[j] = P[j] + niveau * c.axe[j];
                     CyclePocheCirculaire(k, in.modeArc, centre, c.diametre, 0.9f * rayonOutil);
                 }
-                Va(k, P, base2, c.forceRetour ? ret : R, 4);
-                if ((type == CTRL_NUM760 || type == CTRL_FANUC) && i < n) Va(k, P, base2, niveau + 1.0f, 1);
+                Va(k, P, base2, c.forceRetour ? ret : R, MODE_DEGAGEMENT);
+                if ((type == CTRL_NUM760 || type == CTRL_FANUC) && i < n) Va(k, P, base2, niveau + 1.0f, MODE_RAPIDE);
             }
-            Va(k, P, base2, ret, (ret == R && type != CTRL_HEIDEN) ? 4 : 1);
+            Va(k, P, base2, ret, (ret == R && type != CTRL_HEIDEN) ? MODE_DEGAGEMENT : MODE_RAPIDE);
         } else {
-            Va(k, P, base2, prof, 0);
+            Va(k, P, base2, prof, MODE_LINEAIRE);
             if (entree == 11) CyclePocheCirculaire(k, in.modeArc, in.positionOutil, c.diametre, 0.9f * rayonOutil);
             ActionFond();
             if (entree == 2 || entree == 4 || entree == 9 || type == CTRL_MAHO) Tempo(k);
-            int mode = type == CTRL_FANUC || type == CTRL_MAHO || type == CTRL_HEIDEN || c.modeProfondeur == 3 ? 1 : 4;
-            if (type == CTRL_NUM760 && (entree == 4 || entree == 5 || entree == 9)) mode = 0;
+            int mode = type == CTRL_FANUC || type == CTRL_MAHO || type == CTRL_HEIDEN || c.modeProfondeur == 3
+                           ? MODE_RAPIDE
+                           : MODE_DEGAGEMENT;
+            if (type == CTRL_NUM760 && (entree == 4 || entree == 5 || entree == 9)) mode = MODE_LINEAIRE;
             Va(k, P, base2, c.forceRetour ? R : retourMaho, mode);
         }
     }

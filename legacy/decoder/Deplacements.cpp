@@ -207,7 +207,7 @@ void ExecuteDeplacement(NoyauAncien& k)
             if (in.enregistrementsGroupes[g]) EcritGroupeAxes(k, g, in.axes + 13 + 3 * g);
     };
     if (n == 1) {
-        if (in.enregistrementAxes) EcritAxes(k, 0);
+        if (in.enregistrementAxes) EcritAxes(k, AXES_ET_POINTE);
         Enregistrements();
         if (c.decalageEnAttente)
             EcritPosition(k, 0, c.decalageApplique);
@@ -235,7 +235,7 @@ void ExecuteDeplacement(NoyauAncien& k)
                 EcritPosition(k, 0, c.decalageApplique);
             }
             Enregistrements();
-            EcritAxes(k, i == n ? 0 : 1);
+            EcritAxes(k, i == n ? AXES_ET_POINTE : AXES_SEULS);
             EcritOutil(k, in.modeMouvement, in.positionOutil);
         }
     }
@@ -247,7 +247,7 @@ void FinDeplacement(NoyauAncien& k)
     EtatDecodeur& d = Dec(k);
     Interpreteur& in = d.in;
     EtatCompensation& c = in.comp;
-    if (in.modeMouvement == 2 || in.modeMouvement == 3) {
+    if (in.modeMouvement == MODE_ARC_HORAIRE || in.modeMouvement == MODE_ARC_ANTIHORAIRE) {
         std::memcpy(c.arcCentre, in.arc.centre, sizeof c.arcCentre);
         c.arcRayon = in.arc.rayon;
         std::memcpy(c.arcDebut, in.arc.debut, sizeof c.arcDebut);
@@ -281,7 +281,7 @@ void FinDeplacement(NoyauAncien& k)
         std::memcpy(in.dernierDecalageCumule, c.decalageCumule, sizeof c.decalageCumule);
         std::memcpy(in.dernierDecalageApplique, c.decalageApplique, sizeof c.decalageApplique);
     }
-    if (!Tour(k)) in.modeMouvement = 0;
+    if (!Tour(k)) in.modeMouvement = MODE_LINEAIRE;
     for (int& f : in.drapeauxSortie) f = 0;
     for (int& a : in.axesDonnes) a = 0;
 }
@@ -314,9 +314,9 @@ void DeplacementRotatif(NoyauAncien& k)
             CinematiqueDirecte(k, in.axes + 1, p, nullptr);
             std::memcpy(in.positionOutil, p, sizeof p);
         }
-        in.modeMouvement = 1;
-        EcritAxes(k, i < n ? 1 : 0);
-        EcritOutil(k, 1, in.positionOutil);
+        in.modeMouvement = MODE_RAPIDE;
+        EcritAxes(k, i < n ? AXES_SEULS : AXES_ET_POINTE);
+        EcritOutil(k, MODE_RAPIDE, in.positionOutil);
     }
     CinematiqueInverse(k, in.positionOutil, in.axes + 4, in.axes + 1);
     FinDeplacement(k);
@@ -343,7 +343,7 @@ void SegmentRapide(NoyauAncien& k, const float* axes)
     CinematiqueDirecte(k, in.axes + 1, pt, axe);
     std::memcpy(in.positionOutil, pt, sizeof pt);
     std::memcpy(in.axeOutil, axe, sizeof axe);
-    in.modeMouvement = 1;
+    in.modeMouvement = MODE_RAPIDE;
     ExecuteDeplacement(k);
 }
 
@@ -399,7 +399,7 @@ void DeplacementRapide(NoyauAncien& k)
         }
         return;
     }
-    in.modeMouvement = 1;
+    in.modeMouvement = MODE_RAPIDE;
     ExecuteDeplacement(k);
 }
 
@@ -410,7 +410,7 @@ void MouvementPoint(NoyauAncien& k)
         ExecuteCycleAxesModaux(k);
     else if (CycleActif(k))
         ExecuteCycle(k);
-    else if (in.modeMouvement == 1)
+    else if (in.modeMouvement == MODE_RAPIDE)
         DeplacementRapide(k);
     else
         ExecuteDeplacement(k);

@@ -104,7 +104,7 @@ void Ligne(NoyauAncien& k, const float* x)
 {
     Interpreteur& in = Dec(k).in;
     Position(k, x);
-    in.modeMouvement = 0;
+    in.modeMouvement = MODE_LINEAIRE;
     in.axesDonnes[1] = in.axesDonnes[3] = 1;
     ExecuteDeplacement(k);
 }
@@ -297,7 +297,7 @@ void CycleEbauchageTour(NoyauAncien& k)
             if (AvanceJusquAuProfil(k, cur, n1, n2, 1, x)) cur[0] = x[0], cur[1] = x[1];
         } while (r == 1 && ++passes < 10000);
     }
-    in.modeMouvement = 1;
+    in.modeMouvement = MODE_RAPIDE;
     AxesCibles(k);
     for (int i = 0; i < 9; ++i) t.axesDepart[i] = in.axes[1 + i];
     FinDeplacement(k);

@@ -46,15 +46,15 @@ void VerifieCourse(NoyauAncien& k, int premier, const float* v)
 
 int Couleur(NoyauAncien& k, int mode)
 {
-    if (mode == -1) return k.etatTrajet.couleurDessin;
-    return mode == 1 ? 2 : 3;
+    if (mode == MODE_DESSIN) return k.etatTrajet.couleurDessin;
+    return mode == MODE_RAPIDE ? 2 : 3;
 }
 
 // The feed of the current mode as the offset records store it (-999 in rapid).
 float AvanceEnregistree(NoyauAncien& k)
 {
     const Interpreteur& in = Dec(k).in;
-    if (in.modeMouvement == 1) return -999.0f;
+    if (in.modeMouvement == MODE_RAPIDE) return -999.0f;
     return in.modeAvance == 1 ? in.avanceTour : in.avanceMinute;
 }
 
@@ -259,13 +259,13 @@ void EcritOutil(NoyauAncien& k, int mode, const float* position)
 {
     EtatDecodeur& d = Dec(k);
     Interpreteur& in = d.in;
-    if (mode % 10 == 0 && in.modeAvance == 0 && in.avanceMinute < 0.01f)
+    if (mode % MODE_DERNIER_PAS == MODE_LINEAIRE && in.modeAvance == 0 && in.avanceMinute < 0.01f)
         AfficheMessage(k, TextePp(k, PP_AVANCE_ABSENTE));
     EnregistrementTrajet* e = NouvelEnregistrementDecodeur(k, ENR_MOUVEMENT);
     if (e) {
         e->code = int16_t(mode);
         e->outil = int16_t(in.outilCourant);
-        e->sousGenre = uint8_t(Couleur(k, mode % 10));
+        e->sousGenre = uint8_t(Couleur(k, mode % MODE_DERNIER_PAS));
         for (int j = 0; j < 3; ++j) e->valeurs[j] = position[j];
     }
     VerifieCourse(k, 0, in.axes + 1);
@@ -281,7 +281,7 @@ void EcritOutil(NoyauAncien& k, int mode, const float* position)
         k.etat.pointOutil[3 + j] = in.axeOutil[j];
     }
     for (int j = 0; j < 9; ++j) k.etat.axes[j] = in.axes[1 + j];
-    k.etat.mode = mode % 10;
+    k.etat.mode = mode % MODE_DERNIER_PAS;
 }
 
 void EtatInitial(NoyauAncien& k, int code)
@@ -399,7 +399,7 @@ void EcritAxesGroupe(NoyauAncien& k, int groupe, const float* valeurs) { EcritGr
 void EcritAxesTournants(NoyauAncien& k, int mode)
 {
     Interpreteur& in = Dec(k).in;
-    if (mode == 0 || mode == 1) {
+    if (mode == AXES_ET_POINTE || mode == AXES_SEULS) {
         EnregistrementTrajet* e = NouvelEnregistrementDecodeur(k, ENR_ORIENTATION);
         if (e) {
             e->sousGenre = uint8_t(k.etatTrajet.couleurDessin);
@@ -408,7 +408,7 @@ void EcritAxesTournants(NoyauAncien& k, int mode)
         }
         VerifieCourse(k, 3, in.axes + 4);
     }
-    if (mode == 0 || mode == 2) {
+    if (mode == AXES_ET_POINTE || mode == POINTE_SEULE) {
         EnregistrementTrajet* e = NouvelEnregistrementDecodeur(k, ENR_POINTE_OUTIL);
         if (e) {
             e->sousGenre = uint8_t(k.etatTrajet.couleurDessin);

@@ -33,9 +33,12 @@ int LitMotEntier(const EnregistrementTrajet& e, int i);
 void EcritDecalage(NoyauAncien& k, int famille, const float* v);
 void EcritAxesUVW(NoyauAncien& k, const float* v);
 void EcritGroupeAxes(NoyauAncien& k, int groupe, const float* v);
+// What EcritAxesTournants writes: the rotary axes then the tool tip, the rotary axes only, the
+// tool tip only.
+enum EcrituresAxes { AXES_ET_POINTE = 0, AXES_SEULS = 1, POINTE_SEULE = 2 };
 void EcritAxesTournants(NoyauAncien& k, int mode);
-// The arc of the kernel's arc data cut into steps: records 8, 9, 16, then one motion record a
-// step. type 2: an arc whose start is its end is no full turn.
+// The arc of the kernel's arc data cut into steps: its centre, normal and arc records, then one
+// motion record a step. type 2: an arc whose start is its end is no full turn.
 void DiscretiseArc(NoyauAncien& k, int type);
 void CercleRevolution(NoyauAncien& k, const float* point);
 // The circle records of the current arc of the CL execution (flag: 0, 1 or 2).

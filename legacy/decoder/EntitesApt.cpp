@@ -244,13 +244,19 @@ int CentreTangent(const float* p, const float* l, float r, int choix, float* out
     return 0;
 }
 
-void MouvementSimple(NoyauAncien& k) { EcritMouvementApt(k, k.etat.mode == 1 ? 1 : 0, k.apt.cible); }
+void MouvementSimple(NoyauAncien& k)
+{
+    EcritMouvementApt(k, k.etat.mode == MODE_RAPIDE ? MODE_RAPIDE : MODE_LINEAIRE, k.apt.cible);
+}
 
-void MouvementBout(NoyauAncien& k) { EcritMouvementApt(k, k.etat.mode == 1 ? 1 : 0, k.apt.cible); }
+void MouvementBout(NoyauAncien& k)
+{
+    EcritMouvementApt(k, k.etat.mode == MODE_RAPIDE ? MODE_RAPIDE : MODE_LINEAIRE, k.apt.cible);
+}
 
-void MouvementCycle1(NoyauAncien& k) { EcritMouvementApt(k, 0, k.apt.cible); }
+void MouvementCycle1(NoyauAncien& k) { EcritMouvementApt(k, MODE_LINEAIRE, k.apt.cible); }
 
-void MouvementCycle2(NoyauAncien& k) { EcritMouvementApt(k, 1, k.apt.cible); }
+void MouvementCycle2(NoyauAncien& k) { EcritMouvementApt(k, MODE_RAPIDE, k.apt.cible); }
 
 void MouvementArcApt(NoyauAncien& k, const float* c, const float* axe, const float* a, const float* b)
 {
@@ -279,7 +285,7 @@ void MouvementArcApt(NoyauAncien& k, const float* c, const float* axe, const flo
         float p[3];
         for (int j = 0; j < 3; ++j) p[j] = float(c[j] + std::cos(t) * u[j] + std::sin(t) * v[j]);
         if (i == pas) std::memcpy(p, b, sizeof p);
-        EcritMouvementApt(k, 3, p);
+        EcritMouvementApt(k, MODE_ARC_ANTIHORAIRE, p);
     }
 }
 

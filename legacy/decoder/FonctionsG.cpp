@@ -73,7 +73,7 @@ void Compensation(NoyauAncien& k, int cote, int action)
     EtatCompensation& c = d.in.comp;
     c.etat = 1;
     c.cote = cote;
-    if (action == 2) d.in.modeMouvement = 0;
+    if (action == 2) d.in.modeMouvement = MODE_LINEAIRE;
     c.rayon = RayonEnService(k);
     TraceEtat(k, 5);
 }
@@ -86,7 +86,7 @@ void ArretCompensation(NoyauAncien& k, int action)
         c.etat = 0, c.elementOuvert = 0;
     else if (c.etat != 0)
         c.etat = 2;
-    if (action == 2) d.in.modeMouvement = 0;
+    if (action == 2) d.in.modeMouvement = MODE_LINEAIRE;
     TraceEtat(k, 5);
 }
 
@@ -137,7 +137,7 @@ int FonctionGMouvement(NoyauAncien& k, int f, int /*g*/, float /*valeur*/)
     switch (f) {
     case 0:
         FinSpline(k);
-        in.modeMouvement = 1;
+        in.modeMouvement = MODE_RAPIDE;
         FinPolaire(k);
         ChoisitG(k, 0, {0, 1, 2, 3});
         if (d.cfg.annuleCycleParG0 && in.cycle.etat != 0 && in.cycle.entree != 71) {
@@ -171,7 +171,7 @@ int FonctionGMouvement(NoyauAncien& k, int f, int /*g*/, float /*valeur*/)
     case 5:
     case 6:
         CycleFixe(k, 0);
-        in.modeMouvement = 1;
+        in.modeMouvement = MODE_RAPIDE;
         break;
     case 7:
     case 8:
@@ -185,10 +185,10 @@ int FonctionGMouvement(NoyauAncien& k, int f, int /*g*/, float /*valeur*/)
     case 20:
     case 21:
         in.cycle.fin = 1;
-        in.modeMouvement = f == 20 ? 20 : 21;
+        in.modeMouvement = f == 20 ? MODE_ARC_TROIS_POINTS : MODE_CERCLE_TROIS_POINTS;
         break;
     case 22:
-        in.modeMouvement = 1;
+        in.modeMouvement = MODE_RAPIDE;
         tr.modePolaire = 1;
         break;
     case 23:
@@ -197,7 +197,7 @@ int FonctionGMouvement(NoyauAncien& k, int f, int /*g*/, float /*valeur*/)
         break;
     case 24:
     case 25:
-        in.modeMouvement = (f == 24) == (SensRepere(k) >= 1) ? 2 : 3;
+        in.modeMouvement = (f == 24) == (SensRepere(k) >= 1) ? MODE_ARC_HORAIRE : MODE_ARC_ANTIHORAIRE;
         tr.modePolaire = 1;
         if (d.cfg.varianteTigre) tr.mouvementBloc = 1;
         break;
@@ -401,7 +401,7 @@ int FonctionGRepere(NoyauAncien& k, int f, int /*g*/, float valeur)
     case 65:
     case 66:
     case 67:
-        in.modeMouvement = f == 64 || f == 66 ? 1 : 0;
+        in.modeMouvement = f == 64 || f == 66 ? MODE_RAPIDE : MODE_LINEAIRE;
         tr.planRotatifActif = f >= 66 ? int(d.cfg.planRotatifConfigure) : 0;
         TraceEtat(k, 73);
         break;
@@ -776,9 +776,9 @@ void FixeModeMouvement(NoyauAncien& k, int m)
     }
     const float avance = in.modeAvance == 1 ? in.avanceTour : in.avanceMinute;
     if (m == 0)
-        in.modeMouvement = avance < 0.001f ? 1 : 0;
+        in.modeMouvement = avance < 0.001f ? MODE_RAPIDE : MODE_LINEAIRE;
     else if (m == 1)
-        in.modeMouvement = (in.modeAvance != 0 && in.modeAvance != 1) || avance < 0.001f ? 1 : 0;
+        in.modeMouvement = (in.modeAvance != 0 && in.modeAvance != 1) || avance < 0.001f ? MODE_RAPIDE : MODE_LINEAIRE;
     else
         in.modeMouvement = m;
 }
@@ -808,7 +808,7 @@ void CycleFixe(NoyauAncien& k, int n)
     if (n > 0 && n < NB_FONCTIONS) c.tableG[n] = float(k.decodeur.gCourant);
     if (type == CTRL_SINUMERIK && n != 0) {
         c.etat = 1, c.fin = 0;
-        in.modeMouvement = 0;
+        in.modeMouvement = MODE_LINEAIRE;
         c.entree = n;
         Parametres();
         tr.mouvementBloc = 1;
@@ -829,7 +829,7 @@ void CycleFixe(NoyauAncien& k, int n)
     }
     if (n != 0) {
         c.etat = 1, c.fin = 0;
-        in.modeMouvement = 0;
+        in.modeMouvement = MODE_LINEAIRE;
         // A new cycle takes its axes from its first block.
         RazAxesCycle(k);
         if (Tour(k)) {
@@ -837,7 +837,7 @@ void CycleFixe(NoyauAncien& k, int n)
                 if (f - 80 == n && k.decodeur.fonctionsG[f].action == 2) tr.mouvementBloc = 1;
         }
     } else if (Tour(k) && k.decodeur.fonctionsG[0].action == 2) {
-        in.modeMouvement = 1;
+        in.modeMouvement = MODE_RAPIDE;
     }
     c.entree = n;
     if (n == 0) return TraceEtat(k, 6);

@@ -219,7 +219,7 @@ void MouvementBlocVersCl(NoyauAncien& k)
     float fin[3], axe[3];
     CinematiqueDirecte(k, cible, fin, axe);
     const int mode = in.modeMouvement;
-    if (mode == 0 || mode == 1 || mode == 4) {
+    if (mode == MODE_LINEAIRE || mode == MODE_RAPIDE || mode == MODE_DEGAGEMENT) {
         c.code = CL_GOTO;
         Triple(c, fin);
         bool change = false;
@@ -229,7 +229,7 @@ void MouvementBlocVersCl(NoyauAncien& k)
     }
     float debut[3];
     std::memcpy(debut, in.positionOutil, sizeof debut);
-    if (mode == 2 || mode == 3) {
+    if (mode == MODE_ARC_HORAIRE || mode == MODE_ARC_ANTIHORAIRE) {
         float centre[3];
         const float* mots = cible + 9; // the centre words, turned and scaled
         const float du = fin[a] - debut[a], dv = fin[b] - debut[b];
@@ -245,7 +245,7 @@ void MouvementBlocVersCl(NoyauAncien& k)
                     h2 = 0.0f;
                 }
                 float s = tr.rayon < 0.0f ? -1.0f : 1.0f;
-                if (tr.rayonProgramme != 2) s *= mode == 3 ? 1.0f : -1.0f;
+                if (tr.rayonProgramme != 2) s *= mode == MODE_ARC_ANTIHORAIRE ? 1.0f : -1.0f;
                 for (int i = 0; i < 3; ++i)
                     if (i != n && tr.echelles[i] < 0.0f) s = -s;
                 const float h = corde > 0.0f ? s * std::sqrt(std::fabs(h2)) / corde : 0.0f;
@@ -285,7 +285,7 @@ void MouvementBlocVersCl(NoyauAncien& k)
             SignaleMessageFormat(k, 2, "%s : %s%5.4f", TextePp(k, PP_ARC_IMPOSSIBLE), TexteMsgMenu(k, MNU_ECART_RAYONS),
                                  double(r1 - r2));
         float axeArc[3] = {0, 0, 0};
-        axeArc[n] = mode == 2 ? 1.0f : -1.0f;
+        axeArc[n] = mode == MODE_ARC_HORAIRE ? 1.0f : -1.0f;
         float tourne[3];
         Mat33FoisVect3(tr.rotation, axeArc, tourne);
         float tours = 0.0f;
@@ -294,7 +294,7 @@ void MouvementBlocVersCl(NoyauAncien& k)
         CommandeArc(c, centre, r1, tourne, debut, fin, tours);
         return;
     }
-    if (mode == 20 || mode == 21) {
+    if (mode == MODE_ARC_TROIS_POINTS || mode == MODE_CERCLE_TROIS_POINTS) {
         if (!tr.troisPoints) {
             std::memcpy(tr.pointsTrois[0], debut, sizeof debut);
             std::memcpy(tr.pointsTrois[1], fin, sizeof fin);
@@ -316,7 +316,7 @@ void MouvementBlocVersCl(NoyauAncien& k)
         // The arc axis turns as G2 does along the normal: a counter-clockwise arc is -normal.
         for (float& x : normale) x = -x;
         const float rayon = Vect3Distance(tr.pointsTrois[0], centre);
-        const float* dernier = mode == 21 ? tr.pointsTrois[0] : tr.pointsTrois[2];
+        const float* dernier = mode == MODE_CERCLE_TROIS_POINTS ? tr.pointsTrois[0] : tr.pointsTrois[2];
         CommandeArc(c, centre, rayon, normale, tr.pointsTrois[0], dernier, 0.0f);
         return;
     }

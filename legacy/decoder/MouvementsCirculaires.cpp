@@ -68,7 +68,8 @@ void ExecuteArc(NoyauAncien& k, int drapeau)
     Interpreteur& in = d.in;
     EtatCompensation& c = in.comp;
     DefinitionArc& a = in.arc;
-    if (in.modeMouvement != 2 && in.modeMouvement != 3) in.modeMouvement = 2;
+    if (in.modeMouvement != MODE_ARC_HORAIRE && in.modeMouvement != MODE_ARC_ANTIHORAIRE)
+        in.modeMouvement = MODE_ARC_HORAIRE;
     float fin[3];
     std::memcpy(fin, a.fin, sizeof fin);
     std::memcpy(in.positionOutil, fin, sizeof fin);
@@ -116,9 +117,9 @@ int EcritBlocLineaire(NoyauAncien& k)
     }
     const bool change = in.modeMouvement != in.modePrecedent;
     if (!ecrit && !change) return 0;
-    if (in.modeMouvement == 1)
+    if (in.modeMouvement == MODE_RAPIDE)
         MotG(k, 0, change);
-    else if (in.modeMouvement == 0)
+    else if (in.modeMouvement == MODE_LINEAIRE)
         MotG(k, 1, change);
     TempsDeplacement(k);
     FinDeplacement(k);
@@ -132,7 +133,7 @@ int EcritBlocCirculaire(NoyauAncien& k)
     const DefinitionArc a = in.arc;
     const int modeArc = in.modeMouvement;
     std::memcpy(in.positionOutil, a.debut, sizeof a.debut);
-    in.modeMouvement = 0;
+    in.modeMouvement = MODE_LINEAIRE;
     if (Vect3Distance(a.debut, in.positionPrecedente) > in.deplacementSortieMinimum) {
         if (EcritBlocLineaire(k)) FinBlocIso(k);
     }
@@ -222,7 +223,7 @@ int EcritSpline(NoyauAncien& k, int genre, int ordre, int nbNoeuds, const float*
         if (!EvalueCourbeBSpline(3, 0, 1, ordre - 1, nbNoeuds, noeuds, points, u, p, nullptr, nullptr)) continue;
         if (i > 0) longueur += Vect3Distance(precedent, p);
         std::memcpy(precedent, p, sizeof precedent);
-        if (i > 0) EcritOutil(k, 6, p);
+        if (i > 0) EcritOutil(k, MODE_SPLINE, p);
     }
     Dec(k).in.longueurSpline = longueur;
     return premier;
@@ -233,7 +234,7 @@ int DeplacementSpline(NoyauAncien& k)
     EtatDecodeur& d = Dec(k);
     Interpreteur& in = d.in;
     SplineCollectee& s = d.tr.spline;
-    in.modeMouvement = 6;
+    in.modeMouvement = MODE_SPLINE;
     const int n = int(s.noeuds.size());
     if (n == 0 || s.points.size() < size_t(4 * n)) return 1;
     const int o = s.ordre < 2 ? 2 : s.ordre;
@@ -258,7 +259,7 @@ int DeplacementSpline(NoyauAncien& k)
         }
         debut = fin;
     }
-    in.modeMouvement = 6;
+    in.modeMouvement = MODE_SPLINE;
     if (dernier >= 0) TempsSegmentSpline(k, dernier, somme);
     RecalculeProgrammes(k);
     s = SplineCollectee{};

@@ -269,7 +269,7 @@ void RazEtatModal(NoyauAncien& k)
     std::memset(m.cycles, 0, sizeof m.cycles);
     in.plan = 1;
     AxesPlan(k, 1, 2);
-    in.modeMouvement = -1;
+    in.modeMouvement = MODE_DESSIN;
     d.tr.modeIncremental = 0;
     d.tr.correctionLongueur = 3;
     const int machine = d.cfg.canaux[d.cfg.canalCourant].typeMachine;

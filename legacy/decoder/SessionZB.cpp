@@ -79,8 +79,10 @@ int TraceDeplaceOutil(NoyauAncien& k)
             if (k.simulation.appliqueFonction) k.simulation.appliqueFonction(k, e);
             continue;
         }
-        const int mode = e.code % 10;
-        if (e.genre != ENR_MOUVEMENT || (mode != 0 && mode != 2 && mode != 3) || e.outil < 0) continue;
+        const int mode = e.code % MODE_DERNIER_PAS;
+        if (e.genre != ENR_MOUVEMENT ||
+            (mode != MODE_LINEAIRE && mode != MODE_ARC_HORAIRE && mode != MODE_ARC_ANTIHORAIRE) || e.outil < 0)
+            continue;
         if (!reference) {
             for (int i = 0; i < 3; ++i) position[i] = e.valeurs[i];
             reference = true;

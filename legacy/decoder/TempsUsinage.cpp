@@ -187,7 +187,7 @@ void TempsDeplacement(NoyauAncien& k)
         if (in.vitessesRapides[i] > 0.0f)
             R = std::max(R, std::fabs(in.axes[i] - in.axesPrecedents[i]) / in.vitessesRapides[i] * 60.0f);
     float temps = R;
-    if (in.modeMouvement != 1 && in.modeMouvement != 4)
+    if (in.modeMouvement != MODE_RAPIDE && in.modeMouvement != MODE_DEGAGEMENT)
         temps = TempsParAvance(k, L, R, in.avanceMinute, true, in.positionPrecedente, in.positionOutil);
     AjouteTempsUsinage(k, temps);
 }
@@ -196,7 +196,7 @@ float TempsLongueur(NoyauAncien& k, float longueur, const EnregistrementTrajet* 
 {
     Interpreteur& in = In(k);
     float F = in.avanceMinute;
-    bool rapide = in.modeMouvement == 1 || in.modeMouvement == 4;
+    bool rapide = in.modeMouvement == MODE_RAPIDE || in.modeMouvement == MODE_DEGAGEMENT;
     if (e && e->genre == ENR_DECALAGE) {
         float f = 0.0f;
         int16_t mots[2] = {e->code, e->outil};
@@ -222,7 +222,8 @@ float TempsLongueur(NoyauAncien& k, float longueur, const EnregistrementTrajet* 
 float TempsArcVitesseCoupe(NoyauAncien& k, float, const EnregistrementTrajet* e)
 {
     Interpreteur& in = In(k);
-    if (in.modeMouvement == 1 || in.modeMouvement == 4) return TempsLongueur(k, LongueurArc(k), e);
+    if (in.modeMouvement == MODE_RAPIDE || in.modeMouvement == MODE_DEGAGEMENT)
+        return TempsLongueur(k, LongueurArc(k), e);
     const float a = AngleArc(k);
     const DefinitionArc& arc = in.arc;
     const float f = in.comp.etat != 0 ? Vect3Scalaire(in.comp.normale, arc.axe) : 0.0f;

@@ -302,7 +302,7 @@ void EcritUsageOutils(NoyauAncien& k, FILE* f)
         tempsPrecedent = std::max(tempsPrecedent, e.temps);
         if (e.genre == ENR_MOUVEMENT && e.code < 0) continue; // a tool placed, no move
         const int outil = std::clamp(int(e.outil), 0, NB_OUTILS_RUN - 1);
-        const bool rapide = e.genre == ENR_MOUVEMENT && e.code % 10 == 1;
+        const bool rapide = e.genre == ENR_MOUVEMENT && e.code % MODE_DERNIER_PAS == MODE_RAPIDE;
         const float avance = modeAvance == 1 ? avanceTour * vitesse : avanceMinute;
         UsageOutilRun& u = r.usages[size_t(outil)];
         u.utilise = 1;

@@ -698,7 +698,7 @@ void PositionPrecedente(NoyauAncien& k, float* p)
 int PointCopieSiMouvement(const void* element, float* a, const float* b)
 {
     const EnregistrementTrajet* e = static_cast<const EnregistrementTrajet*>(element);
-    if (!e || e->genre != ENR_MOUVEMENT || e->code == 1) return 0;
+    if (!e || e->genre != ENR_MOUVEMENT || e->code == MODE_RAPIDE) return 0;
     if (a[0] == b[0] && a[1] == b[1] && a[2] == b[2]) return 0;
     std::memcpy(a, b, 3 * sizeof(float));
     return 1;

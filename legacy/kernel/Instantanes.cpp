@@ -97,7 +97,7 @@ void SauveInstantane(NoyauAncien& k, InstantaneMachine* s, int recalcule)
     s->cote = e.cote;
     s->incremental = e.incremental;
     s->genreAvance = e.genreAvance;
-    s->avance = e.mode == 1 ? -1.0f : (e.genreAvance == 1 ? e.avances[1] : e.avances[0]);
+    s->avance = e.mode == MODE_RAPIDE ? -1.0f : (e.genreAvance == 1 ? e.avances[1] : e.avances[0]);
     s->avanceSeconde = e.genreAvance == 2 || e.genreAvance == 6 ? e.avances[1] : 0.0f;
     for (int i = 0; i < 3; ++i) s->pointProgramme[i] = e.pointOutil[i] + e.decalage[i];
     const int outil = IndiceOutil(k, e.entreeOutil);
@@ -127,7 +127,7 @@ void RestaureInstantane(NoyauAncien& k, const InstantaneMachine* s)
     EtatMachineNoyau& e = k.etat;
     e.mode = s->mode;
     e.genreAvance = s->genreAvance;
-    if (s->mode != 1) {
+    if (s->mode != MODE_RAPIDE) {
         if (s->genreAvance == 1) {
             e.avances[1] = s->avance;
         } else {
@@ -165,18 +165,20 @@ void EcritBlocJonction(NoyauAncien& k, const InstantaneMachine* s, const Instant
     Axes(k, s, sortie);
     const TablesDecodeur& d = k.decodeur;
     const int mode = s->mode;
-    if (mode == 0) {
-        if (!(precedent->mode == 0 && d.fonctionsG[1].action)) CodeG(k, 1);
-    } else if (mode == 1 || mode < 0) {
-        if (!(precedent->mode == mode && d.fonctionsG[0].action && mode != -1)) CodeG(k, 0);
-    } else if (mode == 2 || mode == 3) {
+    if (mode == MODE_LINEAIRE) {
+        if (!(precedent->mode == MODE_LINEAIRE && d.fonctionsG[1].action)) CodeG(k, 1);
+    } else if (mode == MODE_RAPIDE || mode < MODE_LINEAIRE) {
+        if (!(precedent->mode == mode && d.fonctionsG[0].action && mode != MODE_DESSIN)) CodeG(k, 0);
+    } else if (mode == MODE_ARC_HORAIRE || mode == MODE_ARC_ANTIHORAIRE) {
         std::memcpy(e.cercle + 4, s->pointOutil, 3 * sizeof(float));
         std::memcpy(e.cercle + 7, e.pointOutil, 3 * sizeof(float));
         std::memcpy(e.cercle, s->cercle, 3 * sizeof(float));
         for (int i = 0; i < 3; ++i) e.cercle[10 + i] = -s->cercle[10 + i];
         const int m = e.mode, sens = e.sensArc;
         e.mode = mode;
-        e.sensArc = precedent->mode == 2 ? 3 : (precedent->mode == 3 ? 2 : precedent->mode);
+        e.sensArc = precedent->mode == MODE_ARC_HORAIRE       ? MODE_ARC_ANTIHORAIRE
+                    : precedent->mode == MODE_ARC_ANTIHORAIRE ? MODE_ARC_HORAIRE
+                                                              : precedent->mode;
         EcritArc(k);
         e.mode = m;
         e.sensArc = sens;
@@ -197,10 +199,10 @@ void EcritBlocReprise(NoyauAncien& k, const InstantaneMachine* s, int forceLinea
     const TablesDecodeur& d = k.decodeur;
     switch (e.mode) {
     case 0:
-        if (!(s->mode == 0 && d.fonctionsG[1].action)) CodeG(k, 1);
+        if (!(s->mode == MODE_LINEAIRE && d.fonctionsG[1].action)) CodeG(k, 1);
         break;
     case 1:
-        if (!(s->mode == 1 && d.fonctionsG[0].action)) CodeG(k, 0);
+        if (!(s->mode == MODE_RAPIDE && d.fonctionsG[0].action)) CodeG(k, 0);
         break;
     case 2:
     case 3: {

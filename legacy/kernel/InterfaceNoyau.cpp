@@ -178,7 +178,7 @@ void PlaceEtatCurseur(NoyauAncien& k, const CurseurTrajet& c, InstantaneMachine*
             k.etat.mode = e.code;
         } else if (EstCourbe(e)) {
             PointCourbe(e, k.etat.pointOutil, c.sousEtape);
-            k.etat.mode = 0;
+            k.etat.mode = MODE_LINEAIRE;
         } else if (e.genre == ENR_ORIENTATION) {
             std::memcpy(k.etat.pointOutil + 3, e.valeurs, sizeof e.valeurs);
         }

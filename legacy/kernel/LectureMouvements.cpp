@@ -115,11 +115,11 @@ int LitLigneMouvement(NoyauAncien& k)
     }
     if (g.present) {
         if (g.texte.empty()) {
-            if (mode != 1) return Refuse(l, position), 0;
+            if (mode != MODE_RAPIDE) return Refuse(l, position), 0;
         } else {
             int n = -1;
             std::sscanf(g.texte.c_str(), "%d", &n);
-            if (!((n == 1 && mode == 0) || (n == 0 && mode == 1))) return Refuse(l, position), 0;
+            if (!((n == 1 && mode == MODE_LINEAIRE) || (n == 0 && mode == MODE_RAPIDE))) return Refuse(l, position), 0;
         }
     }
     if (avance.present) {
@@ -206,7 +206,7 @@ void CreeEnregistrementCourbe(NoyauAncien& k)
         for (int a = 0; a < 3; ++a)
             if (l.vitessesMax[a] > 0.0f) t = std::max(t, std::fabs(p[a] - precedent[a]) / l.vitessesMax[a] * 60.0f);
         const float d = Vect3Distance(p, precedent);
-        if (mode != 1 && mode != 4) {
+        if (mode != MODE_RAPIDE && mode != MODE_DEGAGEMENT) {
             auto auMoins = [&](float x) { t = std::max(t, x); };
             switch (k.etat.genreAvance) {
             case 0: auMoins(f1 > 0.001f ? d * 60.0f / f1 : 0.0f); break;
@@ -263,7 +263,7 @@ void CreeEnregistrementCourbe(NoyauAncien& k)
     e->outil = int16_t(k.etat.entreeOutil >= 0 ? k.etat.numerosOutils[k.etat.entreeOutil] : 0);
     e->genre = uint8_t(genre);
     e->temps = l.tempsUsinage;
-    e->classe = int16_t(mode == -1 ? l.couleurs[0] : mode == 1 ? l.couleurs[1] : l.couleurs[2]);
+    e->classe = int16_t(mode == MODE_DESSIN ? l.couleurs[0] : mode == MODE_RAPIDE ? l.couleurs[1] : l.couleurs[2]);
     int a = 0, b = 1, c = 2;
     if (genre == ENR_COURBE_XZ) b = 2, c = 1;
     if (genre == ENR_COURBE_YZ) a = 1, b = 2, c = 0;

@@ -176,7 +176,7 @@ int RejouerTrajet(NoyauAncien& k)
         const int passe = FiltreTrajet(k, k.etat.entreeOutil, k.etat.classe);
         if (CurseurSurMouvement(k, cur) && passe) {
             bool teste = true;
-            if (e.genre == ENR_MOUVEMENT && (e.code == 2 || e.code == 3)) {
+            if (e.genre == ENR_MOUVEMENT && (e.code == MODE_ARC_HORAIRE || e.code == MODE_ARC_ANTIHORAIRE)) {
                 if (sautes < intervalle) {
                     ++sautes;
                     teste = false;
@@ -185,7 +185,7 @@ int RejouerTrajet(NoyauAncien& k)
                 }
             }
             if (teste && bloc >= 1) {
-                if (k.etat.entreeOutil >= 0 && k.etat.mode >= 0 && !blocsTrouves.count(bloc))
+                if (k.etat.entreeOutil >= 0 && k.etat.mode >= MODE_LINEAIRE && !blocsTrouves.count(bloc))
                     if (ControleEntre(k, precedente, courante)) blocsTrouves.insert(bloc);
                 AmenePosition(k, courante);
                 ControlePosition(k, 0);

@@ -311,7 +311,7 @@ int CurseurOutilActif(NoyauAncien& k, CurseurTrajet* p, const CurseurTrajet& fin
     do {
         PlaceEtatCurseur(k, *p, nullptr);
         const int e = k.etat.entreeOutil;
-        if (k.etat.mode >= 0 && e >= 0 && e < NB_ENTREES_OUTILS && k.etat.numerosOutils[e] >= 0) return 1;
+        if (k.etat.mode >= MODE_LINEAIRE && e >= 0 && e < NB_ENTREES_OUTILS && k.etat.numerosOutils[e] >= 0) return 1;
         if (!CurseurSuivant(k, p)) break;
     } while (CurseurAvantOuEgal(*p, fin));
     return 0;

@@ -43,6 +43,21 @@ enum GenresEnregistrement {
     ENR_COMPTE = 100,     // counted by the variable list, written by none here
 };
 
+// Motion modes: the decoder's current move and the code of a motion record. The records of the
+// last step of a move cut into steps (an arc, a curve) carry its mode plus MODE_DERNIER_PAS.
+enum ModesMouvement {
+    MODE_DESSIN = -1,  // no move: a tool placed, drawn in the drawing colour
+    MODE_LINEAIRE = 0, // at feed
+    MODE_RAPIDE = 1,
+    MODE_ARC_HORAIRE = 2,          // the first circular entry (G2)
+    MODE_ARC_ANTIHORAIRE = 3,      // the second circular entry (G3)
+    MODE_DEGAGEMENT = 4,           // the rapid retraction of a cycle
+    MODE_SPLINE = 6,               // spline segments
+    MODE_DERNIER_PAS = 10,         // added on a move's last step
+    MODE_ARC_TROIS_POINTS = 20,    // an arc through three points
+    MODE_CERCLE_TROIS_POINTS = 21, // a whole circle through three points
+};
+
 struct EnregistrementTrajet {
     uint8_t genre = 0;
     uint8_t sousGenre = 0;

@@ -311,7 +311,7 @@ struct Compensation : Commandes {
         float decalage[3] = {};
         for (const EnregistrementTrajet& e : k.trajet.enregistrements) {
             if (e.genre == ENR_DECALAGE) std::copy(e.valeurs, e.valeurs + 3, decalage);
-            if (e.genre == ENR_MOUVEMENT && e.code >= 0)
+            if (e.genre == ENR_MOUVEMENT && e.code >= MODE_LINEAIRE)
                 p.push_back({e.valeurs[0] + decalage[0], e.valeurs[1] + decalage[1], e.valeurs[2] + decalage[2]});
         }
         return p;
@@ -364,7 +364,7 @@ struct Ebauchage : Commandes {
     {
         std::vector<std::vector<float>> p;
         for (const EnregistrementTrajet& e : k.trajet.enregistrements)
-            if (e.genre == ENR_MOUVEMENT && e.code == 0) p.push_back({e.valeurs[0], e.valeurs[2]});
+            if (e.genre == ENR_MOUVEMENT && e.code == MODE_LINEAIRE) p.push_back({e.valeurs[0], e.valeurs[2]});
         return p;
     }
 };
@@ -559,7 +559,7 @@ TEST_F(Cycles, DebourrageEtPocheCirculaire)
     Point(10, 10, 0);
     std::vector<float> rayons;
     for (const EnregistrementTrajet& e : k.trajet.enregistrements)
-        if (e.genre == ENR_MOUVEMENT && e.code == 3 && std::fabs(e.valeurs[2] + 10) < 1e-3f)
+        if (e.genre == ENR_MOUVEMENT && e.code == MODE_ARC_ANTIHORAIRE && std::fabs(e.valeurs[2] + 10) < 1e-3f)
             rayons.push_back(std::hypot(e.valeurs[0] - 10, e.valeurs[1] - 10));
     ASSERT_FALSE(rayons.empty());
     EXPECT_NEAR(*std::min_element(rayons.begin(), rayons.end()), 4.5f, 1e-3f);

@@ -89,7 +89,8 @@ TEST_F(EtatModalEssai, TexteDUneBandeEtRejeuDeSesFonctions)
     int fonctions = 0;
     for (const EnregistrementTrajet& e : k.trajet.enregistrements) {
         if (e.genre == ENR_FONCTION) ++fonctions, k.simulation.appliqueFonction(k, e);
-        if (e.genre == ENR_MOUVEMENT && e.code >= 0) d.in.modeMouvement = e.code % 10, d.tempsUsinage = e.temps;
+        if (e.genre == ENR_MOUVEMENT && e.code >= MODE_LINEAIRE)
+            d.in.modeMouvement = e.code % MODE_DERNIER_PAS, d.tempsUsinage = e.temps;
     }
     EXPECT_GT(fonctions, 10);
     EXPECT_EQ(Texte(), decode);
@@ -100,7 +101,7 @@ TEST_F(EtatModalEssai, LignesGEtOrigine)
     ConfigureFanuc();
     EtatDecodeur& d = Dec(k);
     // A configured G of -2 leaves its item out; none configured: " G= " alone.
-    d.in.modeMouvement = 0;
+    d.in.modeMouvement = MODE_LINEAIRE;
     d.in.plan = 2;
     k.decodeur.fonctionsG[1].numero = -2.0f;
     EXPECT_EQ(LigneG(k).find("G1 "), std::string::npos) << LigneG(k);

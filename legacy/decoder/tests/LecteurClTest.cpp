@@ -117,7 +117,7 @@ TEST_F(FichiersCl, LesCinqDispositionsDonnentLeMemeProgramme)
         int pasArc = 0;
         for (const EnregistrementTrajet& e : k.trajet.enregistrements) {
             if (e.genre != ENR_MOUVEMENT) continue;
-            if (e.code == 3) {
+            if (e.code == MODE_ARC_ANTIHORAIRE) {
                 ++pasArc;
                 EXPECT_NEAR(std::hypot(e.valeurs[0] - 30.0f, e.valeurs[1] - 20.0f), 10.0f, 1e-3f);
                 continue;

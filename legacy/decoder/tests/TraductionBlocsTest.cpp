@@ -36,7 +36,8 @@ struct TapesTraduites : BandesEssai {
         float decalage[3] = {};
         for (const EnregistrementTrajet& e : k.trajet.enregistrements) {
             if (e.genre == ENR_DECALAGE && avecDecalage) std::copy(e.valeurs, e.valeurs + 3, decalage);
-            if (e.genre != ENR_MOUVEMENT || e.code < 0 || (seulementCode >= 0 && e.code != seulementCode)) continue;
+            if (e.genre != ENR_MOUVEMENT || e.code < MODE_LINEAIRE || (seulementCode >= 0 && e.code != seulementCode))
+                continue;
             p.push_back({e.valeurs[0] + decalage[0], e.valeurs[1] + decalage[1], e.valeurs[2] + decalage[2]});
         }
         return p;
@@ -46,7 +47,8 @@ struct TapesTraduites : BandesEssai {
     {
         Points p;
         for (const EnregistrementTrajet& e : k.trajet.enregistrements)
-            if (e.genre == ENR_MOUVEMENT && (e.code == 0 || e.code == 1 || e.code == 13))
+            if (e.genre == ENR_MOUVEMENT &&
+                (e.code == MODE_LINEAIRE || e.code == MODE_RAPIDE || e.code == MODE_ARC_ANTIHORAIRE + MODE_DERNIER_PAS))
                 p.push_back({e.valeurs[0], e.valeurs[1], e.valeurs[2]});
         return p;
     }
@@ -286,7 +288,7 @@ TEST_F(TapesTraduites, SplineCollecteeExecuteeParG1)
     for (const EnregistrementTrajet& e : k.trajet.enregistrements) {
         splines += e.genre == ENR_GROUPE_AXES;
         // The curve at u = 0.5: (P0 + 3 P1 + 3 P2 + P3) / 8 = (20, 15).
-        if (e.genre == ENR_MOUVEMENT && e.code == 6 && std::fabs(e.valeurs[0] - 20) < 1e-3f &&
+        if (e.genre == ENR_MOUVEMENT && e.code == MODE_SPLINE && std::fabs(e.valeurs[0] - 20) < 1e-3f &&
             std::fabs(e.valeurs[1] - 15) < 1e-3f)
             milieu = true;
     }

@@ -89,7 +89,7 @@ TEST(LectureMouvements, LignesDeMouvementsSimplesEnEnregistrementsCourbes)
     NoyauAncien& k = n.k;
     InitialiseLecturePoints(k);
     EtatLecturePoints& l = k.lecture;
-    k.etat.mode = 0;
+    k.etat.mode = MODE_LINEAIRE;
     k.etat.avances[0] = 500.0f;
     k.etat.genreAvance = 0;
     l.diviseursEntiers[0] = 1000.0f;
