@@ -164,46 +164,50 @@ void TroisAxesChaine(NoyauAncien& k, const float* valeurs, const ElementMachine&
     for (int i = 0; i < 3; ++i) ChaineAxeApplique(k, e, id + 3 * i, valeurs + 3, -1, out + 3 * i);
 }
 
-void AssembleMachine(NoyauAncien& k, int partiel)
+namespace {
+
+// Before a whole assembly: the stations' saved origins, the pot command's state, the origin
+// selected, and the chain's bounds.
+void PrepareAssemblage(NoyauAncien& k)
 {
     DescriptionMachineNoyau& m = M(k);
-    AvantAssemblage(k);
-    if (!partiel) {
-        std::memset(m.positionsTetes, 0, sizeof m.positionsTetes);
-        std::memset(m.positionsAxes, 0, sizeof m.positionsAxes);
-        std::memset(m.positionsStations, 0, sizeof m.positionsStations);
-        std::memset(m.positionsTables, 0, sizeof m.positionsTables);
-        for (StationOutil& s : m.stations)
-            if (s.present) s.origineSauvee[0] = s.origineSauvee[1] = s.origineSauvee[2] = 0.0f;
-        StationOutil& s0 = m.stations[0];
-        if (m.tetes[0].present && s0.present) {
-            if (s0.fixe)
-                Copie3(s0.origineSauvee, s0.origineFixe);
-            else
-                for (int i = 0; i < 3; ++i) s0.origineSauvee[i] = m.zeroMachine[i] - s0.origine[i];
-        }
-        for (int s = 1; s < NB_STATIONS; ++s) {
-            StationOutil& st = m.stations[s];
-            if (!st.present) continue;
-            if (st.fixe)
-                Copie3(st.origineSauvee, st.origineFixe);
-            else
-                for (int i = 0; i < 3; ++i) st.origineSauvee[i] = s0.origineSauvee[i] - (st.origine[i] - s0.origine[i]);
-        }
-        if (ItemCommande* item = CommandeCherche(k, 10498)) CommandeEtat(k, m.nbPots != 0 ? 1 : 0, item);
-        TablesDecodeur& d = k.decodeur;
-        if (int(d.slotsOrigines[0][0]) != -2)
-            d.origineSelection = 1;
-        else if (FonctionDefinie(k, 971) > 0)
-            d.origineSelection = d.origineCourante == -1 ? 1 : d.origineCourante;
+    std::memset(m.positionsTetes, 0, sizeof m.positionsTetes);
+    std::memset(m.positionsAxes, 0, sizeof m.positionsAxes);
+    std::memset(m.positionsStations, 0, sizeof m.positionsStations);
+    std::memset(m.positionsTables, 0, sizeof m.positionsTables);
+    for (StationOutil& s : m.stations)
+        if (s.present) s.origineSauvee[0] = s.origineSauvee[1] = s.origineSauvee[2] = 0.0f;
+    StationOutil& s0 = m.stations[0];
+    if (m.tetes[0].present && s0.present) {
+        if (s0.fixe)
+            Copie3(s0.origineSauvee, s0.origineFixe);
         else
-            d.origineSelection = 0;
-        if (d.origineSelection >= 0 && d.origineSelection < 250) d.origineUtilisee[d.origineSelection] = 1;
-        OrdonneChaine(k);
+            for (int i = 0; i < 3; ++i) s0.origineSauvee[i] = m.zeroMachine[i] - s0.origine[i];
     }
-    if (!m.chargee) return;
+    for (int s = 1; s < NB_STATIONS; ++s) {
+        StationOutil& st = m.stations[s];
+        if (!st.present) continue;
+        if (st.fixe)
+            Copie3(st.origineSauvee, st.origineFixe);
+        else
+            for (int i = 0; i < 3; ++i) st.origineSauvee[i] = s0.origineSauvee[i] - (st.origine[i] - s0.origine[i]);
+    }
+    if (ItemCommande* item = CommandeCherche(k, 10498)) CommandeEtat(k, m.nbPots != 0 ? 1 : 0, item);
+    TablesDecodeur& d = k.decodeur;
+    if (int(d.slotsOrigines[0][0]) != -2)
+        d.origineSelection = 1;
+    else if (FonctionDefinie(k, 971) > 0)
+        d.origineSelection = d.origineCourante == -1 ? 1 : d.origineCourante;
+    else
+        d.origineSelection = 0;
+    if (d.origineSelection >= 0 && d.origineSelection < 250) d.origineUtilisee[d.origineSelection] = 1;
+    OrdonneChaine(k);
+}
 
-    // 5. Elements and the tool end.
+// The elements counted; the tool end's element, or -1 (said) when the machine has none.
+int BoutOutil(NoyauAncien& k)
+{
+    DescriptionMachineNoyau& m = M(k);
     m.nbElements = 0;
     int bout = -1;
     for (int i = 0; i < NB_ELEMENTS_MACHINE; ++i)
@@ -211,12 +215,14 @@ void AssembleMachine(NoyauAncien& k, int partiel)
             ++m.nbElements;
             if (m.axes[i].type == 0) bout = i;
         }
-    if (bout < 0) {
-        AfficheTexte(k, TexteMsgMenu(k, MNU_MACHINE_SANS_BOUT_OUTIL), TexteMsgMenu(k, MNU_NOYAU));
-        return;
-    }
+    if (bout < 0) AfficheTexte(k, TexteMsgMenu(k, MNU_MACHINE_SANS_BOUT_OUTIL), TexteMsgMenu(k, MNU_NOYAU));
+    return bout;
+}
 
-    // 6. Coefficients.
+// The coefficient rows: up the chain from the tool end, then down the branches of the tool side.
+void Coefficients(NoyauAncien& k, int bout)
+{
+    DescriptionMachineNoyau& m = M(k);
     for (ElementMachine& e : m.axes) e.aCoefficients = false;
     int courant[12] = {};
     std::memset(m.axes[bout].coefficients, 0, sizeof m.axes[bout].coefficients);
@@ -239,8 +245,12 @@ void AssembleMachine(NoyauAncien& k, int partiel)
         Entree(a.coefficients, a, a.signe);
         a.aCoefficients = true;
     }
+}
 
-    // 7. Directions and signs.
+// The elements' directions, the stations' carrier and the signs of the linear axes.
+void DirectionsEtSignes(NoyauAncien& k)
+{
+    DescriptionMachineNoyau& m = M(k);
     for (int i = 0; i < m.nbElements && i < NB_ELEMENTS_MACHINE; ++i) {
         ElementMachine& a = m.axes[i];
         a.direction[0] = a.direction[1] = a.direction[2] = 0.0f;
@@ -256,8 +266,12 @@ void AssembleMachine(NoyauAncien& k, int partiel)
         if (a.type >= 7 && a.type <= 9) m.signesUVW[3 * std::clamp(a.composante, 0, 2) + (a.type - 7)] = a.signe;
         if (a.type >= 1 && a.type <= 3) m.signesXYZ[a.type] = a.signe;
     }
+}
 
-    // 8. Bodies.
+// The bodies of the table and head axes, with their geometries by identifier.
+void Corps(NoyauAncien& k)
+{
+    DescriptionMachineNoyau& m = M(k);
     m.nbCorps = 0;
     for (CorpsMachine& c : m.corps) c.hors = 0;
     for (int t = 0; t < 2; ++t) {
@@ -272,167 +286,193 @@ void AssembleMachine(NoyauAncien& k, int partiel)
             m.geometries[c.id] = &table[i].geometrie;
         }
     }
+}
 
-    if (!partiel) {
-        // 9. Geometry table.
-        for (int i = 0; i < m.nbElements && i < NB_ELEMENTS_MACHINE; ++i)
-            m.geometries[m.axes[i].type] = &m.axes[i].geometrie;
-        if (m.idCorpsOutil) m.geometries[m.idCorpsOutil] = &m.geometrieOutil;
+// The geometries of the axis elements and of the tool body by identifier.
+void TableGeometries(NoyauAncien& k)
+{
+    DescriptionMachineNoyau& m = M(k);
+    for (int i = 0; i < m.nbElements && i < NB_ELEMENTS_MACHINE; ++i)
+        m.geometries[m.axes[i].type] = &m.axes[i].geometrie;
+    if (m.idCorpsOutil) m.geometries[m.idCorpsOutil] = &m.geometrieOutil;
+}
 
-        // 10. Base.
-        for (int s = 0; s < NB_STATIONS; ++s)
-            if (m.stations[s].present) {
-                m.stations[0].porteur = m.stations[s].porteur;
-                if (!m.registreTourelle) Copie3(m.stations[0].origine, m.stations[s].origine);
-                break;
-            }
-        float* B = m.stations[0].origine;
-        for (int j = 0; j < NB_STATIONS; ++j) {
-            StationOutil& st = m.stations[j];
-            if (!st.present) continue;
-            Copie3(m.positionsStations[j], B);
-            TranslateGeometrie(&st.geometrie, B);
-            if (st.registrePropre) TranslateGeometrie(&st.geometriePropre, B);
-            if (j != 0) Moins(st.origine, B);
+// The stations placed from the base, the first station's origin; the base is returned for the
+// head axes to carry on.
+float* PlaceStations(NoyauAncien& k)
+{
+    DescriptionMachineNoyau& m = M(k);
+    for (int s = 0; s < NB_STATIONS; ++s)
+        if (m.stations[s].present) {
+            m.stations[0].porteur = m.stations[s].porteur;
+            if (!m.registreTourelle) Copie3(m.stations[0].origine, m.stations[s].origine);
+            break;
         }
-
-        // 11. Head axes.
-        for (int i = NB_ELEMENTS_MACHINE - 1; i >= 0; --i) {
-            ElementMachine& h = m.tetes[i];
-            if (!h.present) continue;
-            float P[3];
-            Copie3(P, h.position);
-            Copie3(h.positionLue, P);
-            TranslateGeometrie(&h.geometrie, P);
-            Copie3(m.positionsTetes[i], P);
-            for (int c = 0; c < 3; ++c) h.position[c] = B[c] - P[c];
-            Copie3(B, P);
-        }
-
-        // 12. Machine zero.
-        if (Vect3Norme(m.zeroMachine) <= 0.001f) {
-            Copie3(m.zeroMachine, B);
-            B[0] = B[1] = B[2] = 0.0f;
-        } else {
-            Moins(B, m.zeroMachine);
-        }
-
-        // 13. Table axes.
-        float T[3];
-        Copie3(T, m.pointOutil);
-        if (m.idCorpsOutil) TranslateGeometrie(&m.geometrieOutil, T);
-        float Q[3];
-        Copie3(Q, T);
-        // A table axis's position as read is kept, its geometry moved to its point.
-        auto lit = [&](int i, float* P) {
-            ElementMachine& t = m.tables[i];
-            Copie3(P, t.position);
-            Copie3(t.positionLue, P);
-            TranslateGeometrie(&t.geometrie, P);
-            Copie3(m.positionsTables[i], P);
-        };
-        for (int i = 0; i <= m.derniereTable && i < NB_ELEMENTS_MACHINE; ++i) {
-            ElementMachine& t = m.tables[i];
-            if (!t.present) continue;
-            float P[3];
-            lit(i, P);
-            for (int c = 0; c < 3; ++c) t.position[c] = Q[c] - P[c];
-            Copie3(Q, P);
-        }
-        Copie3(m.axes[0].position, Q);
-        for (int i = std::max(0, m.derniereTable + 1); i < NB_ELEMENTS_MACHINE; ++i) {
-            ElementMachine& t = m.tables[i];
-            if (!t.present) continue;
-            float P[3];
-            lit(i, P);
-            if (t.lien != 0 && t.parent >= 0 && t.parent < NB_ELEMENTS_MACHINE)
-                for (int c = 0; c < 3; ++c) t.position[c] = m.tables[t.parent].positionLue[c] - P[c];
-            else
-                for (int c = 0; c < 3; ++c) t.position[c] = -P[c];
-        }
-        m.pointOutil[0] = m.pointOutil[1] = m.pointOutil[2] = 0.0f;
-
-        // 14. Tool-side positions.
-        float negatives[NB_REGISTRES_CHAINE];
-        for (int i = 0; i < NB_REGISTRES_CHAINE; ++i)
-            negatives[i] = i < 6 ? -k.etat.axes[i] : (i < 9 ? 0.0f : k.etat.axes[i]);
-        float S[3];
-        PointStationMachine(k, negatives, S);
-        for (int i = m.premierOutil; i <= m.dernierOutil && i >= 0 && i < NB_ELEMENTS_MACHINE; ++i) {
-            ElementMachine& a = m.axes[i];
-            float D[3];
-            DeplacementElement(a, k.etat.axes, D);
-            Plus(D, S);
-            Copie3(a.position, D);
-            TranslateGeometrie(&a.geometrie, D);
-            Copie3(m.positionsAxes[i], D);
-            if (i == m.premierOutil) Moins(m.axes[0].position, D);
-            if (i == m.stations[0].porteur) Moins(m.zeroMachine, D);
-        }
-
-        // 15. Own axes of the stations.
-        for (StationOutil& st : m.stations) {
-            if (!st.present || !st.registrePropre) continue;
-            float v[3] = {0, 0, 0};
-            v[std::clamp(st.composantePropre, 0, 2)] =
-                float(st.signePropre) * (st.registrePropre <= 30 ? k.etat.axes[st.registrePropre - 1] : 0.0f);
-            TranslateGeometrie(&st.geometriePropre, v);
-        }
-
-        // 16. Propagation and the origin's tool point.
-        PropageChaines(k);
-        if (k.decodeur.origineSelection > 0 && k.decodeur.origineSelection < 250) {
-            float* o = k.decodeur.origines[k.decodeur.origineSelection];
-            const float zeros[3] = {0, 0, 0};
-            float valeurs[NB_REGISTRES_CHAINE] = {};
-            for (int i = 3; i < NB_REGISTRES_CHAINE; ++i) valeurs[i] = o[i];
-            float p[3];
-            AxesVersPointOutil(k, nullptr, -1, zeros, valeurs, p);
-            for (int i = 0; i < 3; ++i) o[i] = -p[i];
-        }
-
-        // 17. Machine orientation.
-        static const float classe2[9] = {1, 0, 0, 0, 0, 1, 0, -1, 0};
-        static const float classe1[9] = {0, 0, 1, 1, 0, 0, 0, 1, 0};
-        if (m.orientationPerso)
-            std::memcpy(m.orientation, m.matricePerso, sizeof m.orientation);
-        else if (ClasseMachine(k) == 2)
-            std::memcpy(m.orientation, classe2, sizeof m.orientation);
-        else if (ClasseMachine(k) == 1)
-            std::memcpy(m.orientation, classe1, sizeof m.orientation);
-        else
-            Mat33Identite(m.orientation);
-        if (Mat33Inverse(m.orientation, m.orientationInverse) != 0) Mat33Identite(m.orientationInverse);
-
-        // 18. Turret.
-        if (m.registreTourelle) {
-            m.stationCourante = 1;
-            for (StationOutil& st : m.stations) {
-                if (!st.present) continue;
-                const float a = st.angle * 3.14159265f / 180.0f, c = std::cos(a), s = std::sin(a);
-                float R[9];
-                if (m.registreTourelle == 4) {
-                    const float r[9] = {1, 0, 0, 0, c, -s, 0, s, c};
-                    std::memcpy(R, r, sizeof R);
-                } else if (m.registreTourelle == 5) {
-                    const float r[9] = {c, 0, s, 0, 1, 0, -s, 0, c};
-                    std::memcpy(R, r, sizeof R);
-                } else {
-                    const float r[9] = {c, -s, 0, s, c, 0, 0, 0, 1};
-                    std::memcpy(R, r, sizeof R);
-                }
-                Mat33Produit(st.orientation, R, st.orientation);
-            }
-        }
-
-        // 19.
-        NoteSensAxes(k);
+    float* B = m.stations[0].origine;
+    for (int j = 0; j < NB_STATIONS; ++j) {
+        StationOutil& st = m.stations[j];
+        if (!st.present) continue;
+        Copie3(m.positionsStations[j], B);
+        TranslateGeometrie(&st.geometrie, B);
+        if (st.registrePropre) TranslateGeometrie(&st.geometriePropre, B);
+        if (j != 0) Moins(st.origine, B);
     }
+    return B;
+}
 
-    // 20. Readout and the saved view.
-    if (!k.modeBatch) RetrouveVue(k, 1);
+// The head axes from the last to the first, each relative to the one it carries, then the
+// machine zero (the base when none was read).
+void PlaceTetesEtZero(NoyauAncien& k, float* B)
+{
+    DescriptionMachineNoyau& m = M(k);
+    for (int i = NB_ELEMENTS_MACHINE - 1; i >= 0; --i) {
+        ElementMachine& h = m.tetes[i];
+        if (!h.present) continue;
+        float P[3];
+        Copie3(P, h.position);
+        Copie3(h.positionLue, P);
+        TranslateGeometrie(&h.geometrie, P);
+        Copie3(m.positionsTetes[i], P);
+        for (int c = 0; c < 3; ++c) h.position[c] = B[c] - P[c];
+        Copie3(B, P);
+    }
+    if (Vect3Norme(m.zeroMachine) <= 0.001f) {
+        Copie3(m.zeroMachine, B);
+        B[0] = B[1] = B[2] = 0.0f;
+    } else {
+        Moins(B, m.zeroMachine);
+    }
+}
 
-    // 21. Revolution profiles.
+// The table axes: those of the table chain relative to the one before, from the tool point;
+// the others relative to their parent table axis. The tool point is then the origin.
+void PlaceTables(NoyauAncien& k)
+{
+    DescriptionMachineNoyau& m = M(k);
+    float T[3];
+    Copie3(T, m.pointOutil);
+    if (m.idCorpsOutil) TranslateGeometrie(&m.geometrieOutil, T);
+    float Q[3];
+    Copie3(Q, T);
+    // A table axis's position as read is kept, its geometry moved to its point.
+    auto lit = [&](int i, float* P) {
+        ElementMachine& t = m.tables[i];
+        Copie3(P, t.position);
+        Copie3(t.positionLue, P);
+        TranslateGeometrie(&t.geometrie, P);
+        Copie3(m.positionsTables[i], P);
+    };
+    for (int i = 0; i <= m.derniereTable && i < NB_ELEMENTS_MACHINE; ++i) {
+        ElementMachine& t = m.tables[i];
+        if (!t.present) continue;
+        float P[3];
+        lit(i, P);
+        for (int c = 0; c < 3; ++c) t.position[c] = Q[c] - P[c];
+        Copie3(Q, P);
+    }
+    Copie3(m.axes[0].position, Q);
+    for (int i = std::max(0, m.derniereTable + 1); i < NB_ELEMENTS_MACHINE; ++i) {
+        ElementMachine& t = m.tables[i];
+        if (!t.present) continue;
+        float P[3];
+        lit(i, P);
+        if (t.lien != 0 && t.parent >= 0 && t.parent < NB_ELEMENTS_MACHINE)
+            for (int c = 0; c < 3; ++c) t.position[c] = m.tables[t.parent].positionLue[c] - P[c];
+        else
+            for (int c = 0; c < 3; ++c) t.position[c] = -P[c];
+    }
+    m.pointOutil[0] = m.pointOutil[1] = m.pointOutil[2] = 0.0f;
+}
+
+// The tool-side axis elements at the axes' current values, from the station point; then each
+// station's own axis.
+void PlaceAxesOutil(NoyauAncien& k)
+{
+    DescriptionMachineNoyau& m = M(k);
+    float negatives[NB_REGISTRES_CHAINE];
+    for (int i = 0; i < NB_REGISTRES_CHAINE; ++i)
+        negatives[i] = i < 6 ? -k.etat.axes[i] : (i < 9 ? 0.0f : k.etat.axes[i]);
+    float S[3];
+    PointStationMachine(k, negatives, S);
+    for (int i = m.premierOutil; i <= m.dernierOutil && i >= 0 && i < NB_ELEMENTS_MACHINE; ++i) {
+        ElementMachine& a = m.axes[i];
+        float D[3];
+        DeplacementElement(a, k.etat.axes, D);
+        Plus(D, S);
+        Copie3(a.position, D);
+        TranslateGeometrie(&a.geometrie, D);
+        Copie3(m.positionsAxes[i], D);
+        if (i == m.premierOutil) Moins(m.axes[0].position, D);
+        if (i == m.stations[0].porteur) Moins(m.zeroMachine, D);
+    }
+    for (StationOutil& st : m.stations) {
+        if (!st.present || !st.registrePropre) continue;
+        float v[3] = {0, 0, 0};
+        v[std::clamp(st.composantePropre, 0, 2)] =
+            float(st.signePropre) * (st.registrePropre <= 30 ? k.etat.axes[st.registrePropre - 1] : 0.0f);
+        TranslateGeometrie(&st.geometriePropre, v);
+    }
+}
+
+// The selected origin's point: the tool point its rotary values give, negated.
+void PointOrigineSelectionnee(NoyauAncien& k)
+{
+    if (k.decodeur.origineSelection <= 0 || k.decodeur.origineSelection >= 250) return;
+    float* o = k.decodeur.origines[k.decodeur.origineSelection];
+    const float zeros[3] = {0, 0, 0};
+    float valeurs[NB_REGISTRES_CHAINE] = {};
+    for (int i = 3; i < NB_REGISTRES_CHAINE; ++i) valeurs[i] = o[i];
+    float p[3];
+    AxesVersPointOutil(k, nullptr, -1, zeros, valeurs, p);
+    for (int i = 0; i < 3; ++i) o[i] = -p[i];
+}
+
+// The machine's orientation (its own matrix, else by the machine class) and its inverse.
+void OrientationMachine(NoyauAncien& k)
+{
+    DescriptionMachineNoyau& m = M(k);
+    static const float classe2[9] = {1, 0, 0, 0, 0, 1, 0, -1, 0};
+    static const float classe1[9] = {0, 0, 1, 1, 0, 0, 0, 1, 0};
+    if (m.orientationPerso)
+        std::memcpy(m.orientation, m.matricePerso, sizeof m.orientation);
+    else if (ClasseMachine(k) == 2)
+        std::memcpy(m.orientation, classe2, sizeof m.orientation);
+    else if (ClasseMachine(k) == 1)
+        std::memcpy(m.orientation, classe1, sizeof m.orientation);
+    else
+        Mat33Identite(m.orientation);
+    if (Mat33Inverse(m.orientation, m.orientationInverse) != 0) Mat33Identite(m.orientationInverse);
+}
+
+// A turret turns each station by its angle about the turret's axis.
+void OrienteTourelle(NoyauAncien& k)
+{
+    DescriptionMachineNoyau& m = M(k);
+    if (!m.registreTourelle) return;
+    m.stationCourante = 1;
+    for (StationOutil& st : m.stations) {
+        if (!st.present) continue;
+        const float a = st.angle * 3.14159265f / 180.0f, c = std::cos(a), s = std::sin(a);
+        float R[9];
+        if (m.registreTourelle == 4) {
+            const float r[9] = {1, 0, 0, 0, c, -s, 0, s, c};
+            std::memcpy(R, r, sizeof R);
+        } else if (m.registreTourelle == 5) {
+            const float r[9] = {c, 0, s, 0, 1, 0, -s, 0, c};
+            std::memcpy(R, r, sizeof R);
+        } else {
+            const float r[9] = {c, -s, 0, s, c, 0, 0, 0, 1};
+            std::memcpy(R, r, sizeof R);
+        }
+        Mat33Produit(st.orientation, R, st.orientation);
+    }
+}
+
+// The bodies of revolution the machine names, each made from its body's geometry about Z; the
+// first that cannot be made is said and ends the making.
+void ProfilsRevolution(NoyauAncien& k)
+{
+    DescriptionMachineNoyau& m = M(k);
     for (int r = 0; r < 10; ++r) {
         const int id = m.idsRevolution[r];
         if (id < 1) continue;
@@ -460,6 +500,35 @@ void AssembleMachine(NoyauAncien& k, int partiel)
         for (ZBGroupeFaces& p : objet->maillage.patches)
             p.couleur = g->second->patches.empty() ? p.couleur : g->second->patches[0].couleur;
     }
+}
+
+} // namespace
+
+void AssembleMachine(NoyauAncien& k, int partiel)
+{
+    DescriptionMachineNoyau& m = M(k);
+    AvantAssemblage(k);
+    if (!partiel) PrepareAssemblage(k);
+    if (!m.chargee) return;
+    const int bout = BoutOutil(k);
+    if (bout < 0) return;
+    Coefficients(k, bout);
+    DirectionsEtSignes(k);
+    Corps(k);
+    if (!partiel) {
+        TableGeometries(k);
+        PlaceTetesEtZero(k, PlaceStations(k));
+        PlaceTables(k);
+        PlaceAxesOutil(k);
+        PropageChaines(k);
+        PointOrigineSelectionnee(k);
+        OrientationMachine(k);
+        OrienteTourelle(k);
+        NoteSensAxes(k);
+    }
+    // The readout and the saved view.
+    if (!k.modeBatch) RetrouveVue(k, 1);
+    ProfilsRevolution(k);
 }
 
 void PlaceMachine(NoyauAncien& k, const int* numeros, int s, const float* v, PlacementMachine* o)
