@@ -171,14 +171,14 @@ int TraiteFonctionFN(NoyauAncien& k, int n)
     return 0;
 }
 
-void TraiteFonctionArobase(NoyauAncien& k, int n)
+namespace {
+
+// The operands of an @ function: its letters A and B (which add digits to its number), then
+// parameters, constants and assignment targets. 0, or the error the reading met: 3 too many
+// operands, 5 a number past what an int holds.
+int LitOperandesArobase(NoyauAncien& k, int& n, Operandes& o)
 {
-    EtatDecodeur& d = Dec(k);
-    Traduction& tr = d.tr;
-    BlocDecode& b = d.bloc;
-    int& i = d.lec.curseur;
-    const int debut = i;
-    Operandes o;
+    int& i = Dec(k).lec.curseur;
     int erreur = 0;
     const auto numero = [&](float v) {
         int e = -1;
@@ -203,12 +203,17 @@ void TraiteFonctionArobase(NoyauAncien& k, int n)
             break;
         if (!pris) erreur = 3;
     }
-    int attendu = 0;
+    return erreur;
+}
+
+// The operands an @ function takes (0: any number).
+int OperandesAttendus(int n)
+{
     switch (n) {
     case 100:
     case 620:
     case 621:
-    case 622: attendu = 1; break;
+    case 622: return 1;
     case 29:
     case 41:
     case 43:
@@ -222,40 +227,71 @@ void TraiteFonctionArobase(NoyauAncien& k, int n)
     case 630:
     case 631:
     case 632:
-    case 634: attendu = 2; break;
+    case 634: return 2;
     case 371:
     case 432:
     case 614:
-    case 637: attendu = 3; break;
+    case 637: return 3;
     case 320:
     case 330:
     case 380:
-    case 430: attendu = 4; break;
-    default:
-        if ((n >= 112 && n <= 116) || (n >= 121 && n <= 126)) attendu = 3;
-        break;
+    case 430: return 4;
+    default: return (n >= 112 && n <= 116) || (n >= 121 && n <= 126) ? 3 : 0;
     }
-    if (n != 111 && n != 706 && !erreur) {
-        if (o.nombre < attendu) erreur = 4;
-        if (o.nombre > attendu && attendu > 0) erreur = 3;
+}
+
+// One @ function carried out over its operands, by families: the parameter moves, the system
+// tables, the axis moves, the computations, the jumps and the G value; any other number is the
+// macro of its number.
+class FonctionArobase {
+public:
+    FonctionArobase(NoyauAncien& k, int n, int debut, const Operandes& o, int erreur)
+        : k(k), d(Dec(k)), tr(d.tr), n(n), debut(debut), op(o.valeurs), p(o.parametres), nombre(o.nombre),
+          erreur(erreur)
+    {
     }
-    const float* op = o.valeurs;
-    const int* p = o.parametres;
-    const int* e = d.cfg.entiers;
-    auto R = [&](int numero) { return ValeurVariableParNumero(k, 3, numero); };
-    auto PoseR = [&](int numero, float v) { Ecrit(k, 3, numero, v); };
-    auto Entree = [&](int j) { return j >= 0 && j < NB_FONCTIONS ? e[j] : 0; };
+
+    void Execute()
+    {
+        if (!Parametres() && !Tables() && !Axes() && !Calcul() && !Sauts() && !ValeurG()) {
+            Macro();
+            return;
+        }
+        if (erreur == 3 || erreur == 4 || erreur == 5)
+            SignaleMessageFormat(k, 2, "%s @%d",
+                                 TextePp(k, erreur == 3   ? PP_TROP_D_OPERANDES
+                                            : erreur == 4 ? PP_TROP_PEU_D_OPERANDES
+                                                          : PP_AXE_FONCTION_HORS_LIMITES),
+                                 n);
+    }
+
+private:
+    NoyauAncien& k;
+    EtatDecodeur& d;
+    Traduction& tr;
+    const int n, debut;
+    const float* op;
+    const int* p;
+    const int nombre;
+    int erreur;
     // An operand read as a number (a parameter, an axis, a table place): past what the sums
     // below can hold, the function is out of limits and writes nothing.
     bool horsLimites = false;
-    auto I = [&](int j) {
+
+    float R(int numero) { return ValeurVariableParNumero(k, 3, numero); }
+    void PoseR(int numero, float v) { Ecrit(k, 3, numero, v); }
+    int Entree(int j) const { return j >= 0 && j < NB_FONCTIONS ? d.cfg.entiers[j] : 0; }
+    int I(int j)
+    {
         const float v = op[j];
         if (std::fabs(v) < 1.0e8f) return int(v);
         horsLimites = true;
         erreur = 5;
         return 0;
-    };
-    auto Axe = [&](int numero, float valeur, int* drapeau) {
+    }
+    // An axis word of the block programmed by its number (1 to 9), its flag set.
+    bool Axe(int numero, float valeur, int* drapeau)
+    {
         static const int fonctions[9] = {FN_XX, FN_YY, FN_ZZ, FN_UU, FN_VV, FN_WW, FN_BB, FN_AA, FN_CC};
         if (numero < 1 || numero > 9) return false;
         const int f = fonctions[numero - 1];
@@ -263,118 +299,170 @@ void TraiteFonctionArobase(NoyauAncien& k, int n)
         tr.motsProgrammes[f] = 1;
         if (drapeau) *drapeau = 1;
         return true;
-    };
-    switch (n) {
-    case 29:
-        if (p[0] >= 10000 && p[0] <= 19999) {
-            if (TrouveVariable(k, 1, 4, I(1)) && !horsLimites)
-                PoseR((p[0] - 10000) / 100, ValeurVariableParNumero(k, 4, I(1)));
-        } else if (p[0] / 20000 == 1) {
-            if (const int n = I(1); !horsLimites && TrouveVariable(k, 1, 3, (p[0] - 20000) / 100))
-                Ecrit(k, 4, n, R((p[0] - 20000) / 100));
-        }
-        break;
-    case 31:
-    case 714: break;
-    // A range of parameters moved to or from the save area: the places are worked out wide,
-    // and the move stops, said, at a place no int holds.
-    case 41:
-        for (long long j = p[0]; j <= p[1] && j - p[0] < 10000; ++j)
-            if (TrouveVariable(k, 1, 3, int(j))) {
+    }
+
+    // Parameters copied between families, and ranges moved to or from the save area: the places
+    // are worked out wide, and a move stops, said, at a place no int holds.
+    bool Parametres()
+    {
+        switch (n) {
+        case 29:
+            if (p[0] >= 10000 && p[0] <= 19999) {
+                if (TrouveVariable(k, 1, 4, I(1)) && !horsLimites)
+                    PoseR((p[0] - 10000) / 100, ValeurVariableParNumero(k, 4, I(1)));
+            } else if (p[0] / 20000 == 1) {
+                if (const int e = I(1); !horsLimites && TrouveVariable(k, 1, 3, (p[0] - 20000) / 100))
+                    Ecrit(k, 4, e, R((p[0] - 20000) / 100));
+            }
+            return true;
+        case 31:
+        case 714: return true;
+        case 41:
+            for (long long j = p[0]; j <= p[1] && j - p[0] < 10000; ++j)
+                if (TrouveVariable(k, 1, 3, int(j))) {
+                    int place = 0;
+                    if (!EntierSignale(k, double(Entree(47)) + double(j - p[0]), place)) break;
+                    PoseR(place, R(int(j)));
+                    PoseR(int(j), 0.0f);
+                }
+            return true;
+        case 43:
+            for (long long j = p[0]; j <= p[1] && j - p[0] < 10000; ++j) {
                 int place = 0;
                 if (!EntierSignale(k, double(Entree(47)) + double(j - p[0]), place)) break;
-                PoseR(place, R(int(j)));
-                PoseR(int(j), 0.0f);
+                PoseR(int(j), R(place));
             }
-        break;
-    case 43:
-        for (long long j = p[0]; j <= p[1] && j - p[0] < 10000; ++j) {
-            int place = 0;
-            if (!EntierSignale(k, double(Entree(47)) + double(j - p[0]), place)) break;
-            PoseR(int(j), R(place));
+            return true;
+        default: return false;
         }
-        break;
-    case 100: Saut(k, true, op[0], Signe(op[0])); break;
-    case 111:
-        Saut(k, false, 0.0f, 1.0f);
-        for (int j = 1; j + 1 < o.nombre; j += 2)
-            if (CompareValeurs(1, op[0], op[j]) == 0) {
-                Saut(k, true, op[j + 1], Signe(op[j + 1]));
-                break;
+    }
+
+    // Readings of the system tables (origins, tool data, the plane's axes, the corrector) and
+    // the writing of an origin.
+    bool Tables()
+    {
+        switch (n) {
+        case 320:
+            PoseR(p[0], 0.0f); // the tool data readers give nothing in this system
+            return true;
+        case 330: {
+            const int a = I(1), b = I(2), c = I(3);
+            if (int place = 0; !horsLimites && EntierSignale(k, double(Entree(40 + a)) + 20.0 * c + b - 1, place))
+                PoseR(p[0], R(place));
+            return true;
+        }
+        case 361:
+            if (int place = 0, a = I(1); !horsLimites && EntierSignale(k, double(a) - 1 + Entree(10), place))
+                PoseR(p[0], R(place));
+            return true;
+        case 367: {
+            static const int paires[7][2] = {{0, 1}, {0, 1}, {2, 0}, {1, 2}, {1, 7}, {7, 0}, {6, 7}};
+            const int plan = d.in.plan >= 1 && d.in.plan <= 6 ? d.in.plan : 0;
+            // Four parameters from the first: the last one an int must hold.
+            if (int dernier = 0; !EntierSignale(k, double(p[0]) + 3, dernier)) return true;
+            PoseR(p[0], float(Entree(paires[plan][0])));
+            PoseR(p[0] + 1, float(Entree(paires[plan][1])));
+            const long long c = tr.correctionLongueur - 1LL;
+            const float v = c >= 0 && c < 9 ? float(Entree(int(c))) : 0.0f;
+            PoseR(p[0] + 2, v);
+            PoseR(p[0] + 3, v);
+            return true;
+        }
+        case 370: PoseR(p[0], float(tr.correcteurCourant)); return true;
+        case 371: PoseR(p[0], 0.0f); return true;
+        case 380: PoseR(p[0], 1.0f); return true;
+        case 430: {
+            const int a = I(0), b = I(1), c = I(2);
+            if (horsLimites) return true;
+            const int base = c == 1 ? Entree(50 + a) : Entree(40 + a);
+            if (int place = 0; EntierSignale(k, double(Entree(b - 1)) + base, place)) PoseR(place, op[3]);
+            TraceEtat(k, a + 53);
+            return true;
+        }
+        default: return false;
+        }
+    }
+
+    // A positioning of one axis at a feed, and a driven axis's move.
+    bool Axes()
+    {
+        switch (n) {
+        case 432:
+            tr.mouvementBloc = 0;
+            for (int f = FN_XX; f <= FN_ZZ3; ++f) tr.valeursProgrammees[f] = 0.0f, tr.motsProgrammes[f] = 0;
+            if (I(1) >= 1 && I(1) <= 6 && Axe(I(1), op[2], nullptr)) {
+                ActionBloc& a = d.bloc.action;
+                a.action = ACTION_POSITIONNEMENT;
+                a.p1 = op[0];
+                a.p2 = 60.0f;
+            } else {
+                erreur = 5;
             }
-        break;
-    case 201: PoseR(p[0], op[1]); break;
-    case 320:
-        PoseR(p[0], 0.0f); // the tool data readers give nothing in this system
-        break;
-    case 330: {
-        const int a = I(1), b = I(2), c = I(3);
-        if (int place = 0; !horsLimites && EntierSignale(k, double(Entree(40 + a)) + 20.0 * c + b - 1, place))
-            PoseR(p[0], R(place));
-        break;
-    }
-    case 361:
-        if (int place = 0, a = I(1); !horsLimites && EntierSignale(k, double(a) - 1 + Entree(10), place))
-            PoseR(p[0], R(place));
-        break;
-    case 367: {
-        static const int paires[7][2] = {{0, 1}, {0, 1}, {2, 0}, {1, 2}, {1, 7}, {7, 0}, {6, 7}};
-        const int plan = d.in.plan >= 1 && d.in.plan <= 6 ? d.in.plan : 0;
-        // Four parameters from the first: the last one an int must hold.
-        if (int dernier = 0; !EntierSignale(k, double(p[0]) + 3, dernier)) break;
-        PoseR(p[0], float(Entree(paires[plan][0])));
-        PoseR(p[0] + 1, float(Entree(paires[plan][1])));
-        const long long c = tr.correctionLongueur - 1LL;
-        const float v = c >= 0 && c < 9 ? float(Entree(int(c))) : 0.0f;
-        PoseR(p[0] + 2, v);
-        PoseR(p[0] + 3, v);
-        break;
-    }
-    case 370: PoseR(p[0], float(tr.correcteurCourant)); break;
-    case 371: PoseR(p[0], 0.0f); break;
-    case 380: PoseR(p[0], 1.0f); break;
-    case 430: {
-        const int a = I(0), b = I(1), c = I(2);
-        if (horsLimites) break;
-        const int base = c == 1 ? Entree(50 + a) : Entree(40 + a);
-        if (int place = 0; EntierSignale(k, double(Entree(b - 1)) + base, place)) PoseR(place, op[3]);
-        TraceEtat(k, a + 53);
-        break;
-    }
-    case 432:
-        tr.mouvementBloc = 0;
-        for (int f = FN_XX; f <= FN_ZZ3; ++f) tr.valeursProgrammees[f] = 0.0f, tr.motsProgrammes[f] = 0;
-        if (I(1) >= 1 && I(1) <= 6 && Axe(I(1), op[2], nullptr)) {
-            b.action.action = ACTION_POSITIONNEMENT;
-            b.action.p1 = op[0];
-            b.action.p2 = 60.0f;
-        } else {
-            erreur = 5;
+            return true;
+        case 440: {
+            const int axe = std::abs(I(0)); // 0 when out of limits: no axis
+            if (Axe(axe, op[1],
+                    axe >= 4 && axe <= 6 ? &tr.drapeauxEntrainement[0]
+                                         : (axe >= 7 ? &tr.drapeauxEntrainement[1] : nullptr)))
+                tr.mouvementBloc = 1;
+            else
+                erreur = 5;
+            return true;
         }
-        break;
-    case 440: {
-        const int axe = std::abs(I(0)); // 0 when out of limits: no axis
-        if (Axe(axe, op[1],
-                axe >= 4 && axe <= 6 ? &tr.drapeauxEntrainement[0]
-                                     : (axe >= 7 ? &tr.drapeauxEntrainement[1] : nullptr)))
-            tr.mouvementBloc = 1;
-        else
-            erreur = 5;
-        break;
+        default: return false;
+        }
     }
-    case 610: PoseR(p[0], std::fabs(op[1])); break;
-    case 613: PoseR(p[0], std::sqrt(op[1])); break;
-    case 614: PoseR(p[0], std::sqrt(op[2] * op[2] + op[1] * op[1])); break;
-    case 620: PoseR(p[0], op[0] + 1.0f); break;
-    case 621: PoseR(p[0], op[0] - 1.0f); break;
-    case 622: PoseR(p[0], std::floor(op[0])); break;
-    case 630: PoseR(p[0], float(std::sin(op[1] * DEG))); break;
-    case 631: PoseR(p[0], float(std::cos(op[1] * DEG))); break;
-    case 632: PoseR(p[0], float(std::tan(op[1] * DEG))); break;
-    case 634: PoseR(p[0], float(std::asin(op[1]) / DEG)); break;
-    case 637: PoseR(p[0], float(std::atan2(op[1], op[2]))); break;
-    case 706:
-        // The stored G value runs next as a G word of the block.
+
+    // Assignments and functions of one or two operands into the first parameter.
+    bool Calcul()
+    {
+        switch (n) {
+        case 201: PoseR(p[0], op[1]); return true;
+        case 610: PoseR(p[0], std::fabs(op[1])); return true;
+        case 613: PoseR(p[0], std::sqrt(op[1])); return true;
+        case 614: PoseR(p[0], std::sqrt(op[2] * op[2] + op[1] * op[1])); return true;
+        case 620: PoseR(p[0], op[0] + 1.0f); return true;
+        case 621: PoseR(p[0], op[0] - 1.0f); return true;
+        case 622: PoseR(p[0], std::floor(op[0])); return true;
+        case 630: PoseR(p[0], float(std::sin(op[1] * DEG))); return true;
+        case 631: PoseR(p[0], float(std::cos(op[1] * DEG))); return true;
+        case 632: PoseR(p[0], float(std::tan(op[1] * DEG))); return true;
+        case 634: PoseR(p[0], float(std::asin(op[1]) / DEG)); return true;
+        case 637: PoseR(p[0], float(std::atan2(op[1], op[2]))); return true;
+        default: return false;
+        }
+    }
+
+    // The jumps: always, by a list of values, and by the comparison of two operands.
+    bool Sauts()
+    {
+        if (n == 100) {
+            Saut(k, true, op[0], Signe(op[0]));
+            return true;
+        }
+        if (n == 111) {
+            Saut(k, false, 0.0f, 1.0f);
+            for (int j = 1; j + 1 < nombre; j += 2)
+                if (CompareValeurs(1, op[0], op[j]) == 0) {
+                    Saut(k, true, op[j + 1], Signe(op[j + 1]));
+                    break;
+                }
+            return true;
+        }
+        if ((n >= 112 && n <= 116) || (n >= 121 && n <= 126)) {
+            const int test = CompareValeurs(n - (n <= 116 ? 110 : 120), op[0], op[1]);
+            Saut(k, n <= 116 ? test == 0 : test == 1, op[2], Signe(op[2]));
+            return true;
+        }
+        return false;
+    }
+
+    // The stored G value runs next as a G word of the block.
+    bool ValeurG()
+    {
+        if (n != 706) return false;
+        BlocDecode& b = d.bloc;
+        int& i = d.lec.curseur;
         if (i - 1 >= 0 && i - 1 < b.nbMots) {
             const int slot = FonctionDefinie(k, FN_GG);
             if (slot >= 0) {
@@ -383,14 +471,13 @@ void TraiteFonctionArobase(NoyauAncien& k, int n)
                 i = debut - 1;
             }
         }
-        break;
-    default:
-        if ((n >= 112 && n <= 116) || (n >= 121 && n <= 126)) {
-            const int test = CompareValeurs(n - (n <= 116 ? 110 : 120), op[0], op[1]);
-            Saut(k, n <= 116 ? test == 0 : test == 1, op[2], Signe(op[2]));
-            break;
-        }
-        // Not assigned: the macro of its number, the block's further words as its arguments.
+        return true;
+    }
+
+    // Not assigned: the macro of its number, the block's further words as its arguments.
+    void Macro()
+    {
+        const BlocDecode& b = d.bloc;
         if (d.lec.niveau < 19)
             if (NiveauBande* l = NiveauSuivant(k))
                 for (int j = debut, a = 0; j < b.nbMots && a < NB_ARGUMENTS_NIVEAU; ++j, ++a) {
@@ -399,16 +486,23 @@ void TraiteFonctionArobase(NoyauAncien& k, int n)
                 }
         char nom[32];
         std::snprintf(nom, sizeof nom, "@%d.mac", n);
-        erreur = AppelMacro(k, nom);
-        if (erreur)
+        if (AppelMacro(k, nom))
             SignaleMessageFormat(k, 2, "%s %s_@%d", TextePp(k, PP_APPEL_SOUS_PROGRAMME),
                                  TexteMsgMenu(k, MNU_SOUS_PROGRAMME_GENERE), n);
-        return;
     }
-    if (erreur == 3 || erreur == 4 || erreur == 5)
-        SignaleMessageFormat(k, 2, "%s @%d",
-                             TextePp(k, erreur == 3
-                                            ? PP_TROP_D_OPERANDES
-                                            : (erreur == 4 ? PP_TROP_PEU_D_OPERANDES : PP_AXE_FONCTION_HORS_LIMITES)),
-                             n);
+};
+
+} // namespace
+
+void TraiteFonctionArobase(NoyauAncien& k, int n)
+{
+    const int debut = Dec(k).lec.curseur;
+    Operandes o;
+    int erreur = LitOperandesArobase(k, n, o);
+    const int attendu = OperandesAttendus(n);
+    if (n != 111 && n != 706 && !erreur) {
+        if (o.nombre < attendu) erreur = 4;
+        if (o.nombre > attendu && attendu > 0) erreur = 3;
+    }
+    FonctionArobase(k, n, debut, o, erreur).Execute();
 }
