@@ -145,13 +145,10 @@ void DefinitCode(NoyauAncien& k, const char* ligne, int p, const std::string& br
     EnchaineCode(k, slot, chaine.c_str());
 }
 
-void LitLigne(NoyauAncien& k, const std::string& brute)
+// The keyword that begins a cleaned line, tried in the reader's order (0: none), and the
+// position after it.
+int CleLigne(NoyauAncien& k, const char* ligne, int& p)
 {
-    const std::string propre = NettoieLigneConfiguration(brute);
-    if (propre.empty()) return;
-    TablesDecodeur& t = k.decodeur;
-    ConfigurationControleur& c = Dec(k).cfg;
-    const char* ligne = propre.c_str();
     static const int clesOrdre[] = {DAT_CONTROLEUR,
                                     DAT_VARIANTE,
                                     DAT_LETTRES_CAPITALES,
@@ -177,184 +174,229 @@ void LitLigne(NoyauAncien& k, const std::string& brute)
                                     DAT_REGLAGE_ENTIER,
                                     DAT_DECLARATION_VARIABLE,
                                     DAT_LIMITES_COMPENSATION};
-    int cle = 0, p = 0;
     for (int n : clesOrdre) {
         int position = 0;
         if (MotCleCompare(k, ligne, n, &position) == 0) {
-            cle = n;
             p = position;
-            break;
+            return n;
         }
     }
-    CanalControleur& canal = c.canaux[c.canalCourant];
+    return 0;
+}
+
+// The fields of a line after its keyword, read from the position on. horsPlage keeps the first
+// whole number that no int holds: the line then sets nothing.
+struct ChampsLigne {
+    const char* ligne;
+    int p;
+    std::string horsPlage;
+    bool Entier(int& x) { return LitChampEntier(ligne, p, x, horsPlage); }
+    void Reel(float& x) { LitChampReel(ligne, p, x); }
+    void Texte(std::string& t, size_t taille) { LitChampTexte(ligne, p, t, taille); }
+};
+
+// The controller type line: its type (an unknown name said, the type kept), then its syntax.
+void LitControleur(NoyauAncien& k, const char* nom)
+{
+    ConfigurationControleur& c = Dec(k).cfg;
+    const int type = TypeControleurParNom(nom);
+    if (type >= 0)
+        c.canaux[c.canalCourant].typeControleur = type;
+    else
+        SignaleMessageTxt(k, 2, TXT_CONTROLEUR_INCONNU);
+    LitSyntaxeControleur(k, type < 0 ? -1 : type);
+}
+
+// The variant line: the variants cleared, a controller type the line begins with, then the
+// variant it names.
+void LitVariante(NoyauAncien& k, ChampsLigne& l)
+{
+    ConfigurationControleur& c = Dec(k).cfg;
+    c.varianteCincinnati = c.varianteOkuma = c.varianteSiemens840d = c.varianteTigre = c.varianteDixi =
+        c.varianteHeller = c.varianteBosch220 = 0;
+    const int type = TypeControleurParNom(l.ligne + l.p);
+    if (type >= 0) c.canaux[c.canalCourant].typeControleur = type;
+    std::string nom;
+    l.Texte(nom, 30);
+    int* drapeaux[] = {&c.varianteCincinnati, &c.varianteOkuma,  &c.varianteSiemens840d, &c.varianteTigre,
+                       &c.varianteDixi,       &c.varianteHeller, &c.varianteBosch220};
+    static const char* noms[] = {"cincinnati", "okuma", "siemens840d", "tigre", "dixi", "heller", "Bosch220"};
+    for (int i = 0; i < 7; ++i)
+        if (nom == noms[i]) {
+            *drapeaux[i] = 1;
+            break;
+        }
+}
+
+// The word list: up to 20 words; two or more set its mode.
+void LitListeMots(ConfigurationControleur& c, ChampsLigne& l)
+{
+    int lus = 0;
+    for (std::string& m : c.motsListe) m.clear();
+    while (lus < 20) {
+        const int avant = l.p;
+        l.Texte(c.motsListe[lus], 10);
+        if (l.p == avant) break;
+        ++lus;
+    }
+    c.modeListe = lus >= 2 ? 2 : 0;
+}
+
+// The comment characters, then up to 20 pairs of comment words.
+void LitCommentaires(ConfigurationControleur& c, ChampsLigne& l)
+{
+    static const int places[6] = {4, 0, 1, 2, 3, 5};
+    for (int i : places) LitChampCaractere(l.ligne, l.p, c.caracteresCommentaires[i]);
+    c.nbMotsCommentaires = 0;
+    while (c.nbMotsCommentaires < 20) {
+        std::string a, b;
+        l.Texte(a, 18);
+        if (a.empty()) break;
+        l.Texte(b, 18);
+        c.motsCommentaires[c.nbMotsCommentaires][0] = a;
+        c.motsCommentaires[c.nbMotsCommentaires][1] = b;
+        ++c.nbMotsCommentaires;
+    }
+}
+
+// A number format by its number (-10 to 9), its words in the file's order; or, without the
+// number, the format of the X word (its first seven words).
+void LitFormat(NoyauAncien& k, ChampsLigne& l, bool formatX)
+{
+    TablesDecodeur& t = k.decodeur;
+    int n = 0;
+    if (!formatX) l.Entier(n);
+    int w[9] = {};
+    for (int j = 0; j < (formatX ? 7 : 9); ++j) l.Entier(w[j]);
+    const int i = formatX ? t.codes[1].format : (n >= -10 && n < NB_FORMATS_DECODEUR - 10 ? n + 10 : -1);
+    if (!l.horsPlage.empty() || i < 0 || i >= NB_FORMATS_DECODEUR) return;
+    FormatMot& f = t.formats[i];
+    f.point = w[0], f.zerosTete = w[1], f.zerosQueue = w[2], f.chiffresEntiers = w[3], f.chiffresDecimaux = w[4];
+    f.zeroEntier = w[5], f.signePlus = w[6];
+    if (!formatX) f.premierChiffre = w[7], f.dernierChiffre = w[8];
+}
+
+// A code function's first row freed.
+void SupprimeCode(NoyauAncien& k, ChampsLigne& l)
+{
+    std::string nom;
+    l.Texte(nom, 30);
+    const int s = SlotCodeFonction(k, CodeFonctionParNom(k, nom.c_str()));
+    if (s < 0) return;
+    EntreeCode& e = k.decodeur.codes[s];
+    e.fonction = -2, e.nombre = 1, e.groupesG = 0, e.suivant = -1;
+}
+
+// A numbered G function: its number, action and link (-1 without one).
+void LitFonctionNumerotee(NoyauAncien& k, ChampsLigne& l)
+{
+    int n = 0, action = 0, lien = 0;
+    float numero = 0.0f;
+    l.Entier(n);
+    l.Reel(numero);
+    l.Entier(action);
+    if (!l.Entier(lien)) lien = -1;
+    if (!l.horsPlage.empty() || n < 0 || n >= NB_FONCTIONS_G) return;
+    FonctionG& g = k.decodeur.fonctionsG[n];
+    g.numero = numero;
+    g.action = action;
+    g.lien = lien;
+}
+
+// The link given to every numbered function of the numbers listed.
+void LitLienFonctions(NoyauAncien& k, ChampsLigne& l)
+{
+    int valeur = 0, numero = 0;
+    l.Entier(valeur);
+    std::vector<int> numeros;
+    while (l.Entier(numero)) numeros.push_back(numero);
+    if (!l.horsPlage.empty()) return;
+    for (int x : numeros)
+        for (FonctionG& g : k.decodeur.fonctionsG)
+            if (EntierEgal(g.numero, x)) g.lien = valeur;
+}
+
+// The settings of one line (a keyword's fields), by the keyword.
+void LitReglage(NoyauAncien& k, int cle, ChampsLigne& l, const std::string& brute)
+{
+    ConfigurationControleur& c = Dec(k).cfg;
     int n = 0, v = 0;
     float r = 0.0f;
-    // The first whole number of the line that no int holds: the line then sets nothing.
-    std::string horsPlage;
-    auto Entier = [&](int& x) { return LitChampEntier(ligne, p, x, horsPlage); };
     switch (cle) {
-    case DAT_CONTROLEUR: {
-        const int type = TypeControleurParNom(ligne + p);
-        if (type >= 0)
-            canal.typeControleur = type;
-        else
-            SignaleMessageTxt(k, 2, TXT_CONTROLEUR_INCONNU);
-        LitSyntaxeControleur(k, type < 0 ? -1 : type);
-        break;
-    }
-    case DAT_VARIANTE: {
-        c.varianteCincinnati = c.varianteOkuma = c.varianteSiemens840d = c.varianteTigre = c.varianteDixi =
-            c.varianteHeller = c.varianteBosch220 = 0;
-        const int type = TypeControleurParNom(ligne + p);
-        if (type >= 0) canal.typeControleur = type;
-        std::string nom;
-        LitChampTexte(ligne, p, nom, 30);
-        int* drapeaux[] = {&c.varianteCincinnati, &c.varianteOkuma,  &c.varianteSiemens840d, &c.varianteTigre,
-                           &c.varianteDixi,       &c.varianteHeller, &c.varianteBosch220};
-        static const char* noms[] = {"cincinnati", "okuma", "siemens840d", "tigre", "dixi", "heller", "Bosch220"};
-        for (int i = 0; i < 7; ++i)
-            if (nom == noms[i]) {
-                *drapeaux[i] = 1;
-                break;
-            }
-        break;
-    }
+    case DAT_CONTROLEUR: LitControleur(k, l.ligne + l.p); break;
+    case DAT_VARIANTE: LitVariante(k, l); break;
     case DAT_LETTRES_CAPITALES: c.lettresEnCapitales = 1; break;
     case DAT_AVERTIT_SANS_POINT: c.avertitLongueurSansPoint = 1; break;
     case DAT_SANS_AVERTISSEMENT_POINT: c.avertitLongueurSansPoint = 0; break;
     case DAT_REGLAGE_693:
-        Entier(n);
-        if (horsPlage.empty()) c.reglageCompagnons = n;
+        l.Entier(n);
+        if (l.horsPlage.empty()) c.reglageCompagnons = n;
         break;
-    case DAT_LISTE_MOTS: {
-        int lus = 0;
-        for (std::string& m : c.motsListe) m.clear();
-        while (lus < 20) {
-            const int avant = p;
-            LitChampTexte(ligne, p, c.motsListe[lus], 10);
-            if (p == avant) break;
-            ++lus;
-        }
-        c.modeListe = lus >= 2 ? 2 : 0;
-        break;
-    }
-    case DAT_COMMENTAIRES: {
-        static const int places[6] = {4, 0, 1, 2, 3, 5};
-        for (int i : places) LitChampCaractere(ligne, p, c.caracteresCommentaires[i]);
-        c.nbMotsCommentaires = 0;
-        while (c.nbMotsCommentaires < 20) {
-            std::string a, b;
-            LitChampTexte(ligne, p, a, 18);
-            if (a.empty()) break;
-            LitChampTexte(ligne, p, b, 18);
-            c.motsCommentaires[c.nbMotsCommentaires][0] = a;
-            c.motsCommentaires[c.nbMotsCommentaires][1] = b;
-            ++c.nbMotsCommentaires;
-        }
-        break;
-    }
-    case DAT_CARACTERE_DEBUT_BANDE: LitChampCaractere(ligne, p, c.caractereDebutBande); break;
-    case DAT_CARACTERE_BANDE_2: LitChampCaractere(ligne, p, c.caractereFinBande); break;
+    case DAT_LISTE_MOTS: LitListeMots(c, l); break;
+    case DAT_COMMENTAIRES: LitCommentaires(c, l); break;
+    case DAT_CARACTERE_DEBUT_BANDE: LitChampCaractere(l.ligne, l.p, c.caractereDebutBande); break;
+    case DAT_CARACTERE_BANDE_2: LitChampCaractere(l.ligne, l.p, c.caractereFinBande); break;
     case DAT_CARACTERES_EXPRESSION:
-        for (char& ch : c.caracteresExpression) LitChampCaractere(ligne, p, ch);
+        for (char& ch : c.caracteresExpression) LitChampCaractere(l.ligne, l.p, ch);
         break;
     case DAT_CARACTERES_APPEL:
-        for (char& ch : c.crochetsAppel) LitChampCaractere(ligne, p, ch);
+        for (char& ch : c.crochetsAppel) LitChampCaractere(l.ligne, l.p, ch);
         break;
     case DAT_VALEURS_NULLES: c.valeursVidesNulles = 1; break;
-    case DAT_FORMAT: {
-        Entier(n);
-        int w[9];
-        for (int& x : w) Entier(x);
-        if (!horsPlage.empty() || n < -10 || n >= NB_FORMATS_DECODEUR - 10) break;
-        FormatMot& f = t.formats[n + 10];
-        f.point = w[0], f.zerosTete = w[1], f.zerosQueue = w[2], f.chiffresEntiers = w[3], f.chiffresDecimaux = w[4];
-        f.zeroEntier = w[5], f.signePlus = w[6], f.premierChiffre = w[7], f.dernierChiffre = w[8];
-        break;
-    }
-    case DAT_FORMAT_X: {
-        int w[7];
-        for (int& x : w) Entier(x);
-        const int i = t.codes[1].format;
-        if (!horsPlage.empty() || i < 0 || i >= NB_FORMATS_DECODEUR) break;
-        FormatMot& f = t.formats[i];
-        f.point = w[0], f.zerosTete = w[1], f.zerosQueue = w[2], f.chiffresEntiers = w[3], f.chiffresDecimaux = w[4];
-        f.zeroEntier = w[5], f.signePlus = w[6];
-        break;
-    }
-    case DAT_CODE: DefinitCode(k, ligne, p, brute, horsPlage); break;
-    case DAT_SUPPRIME_CODE: {
-        std::string nom;
-        LitChampTexte(ligne, p, nom, 30);
-        const int s = SlotCodeFonction(k, CodeFonctionParNom(k, nom.c_str()));
-        if (s >= 0) {
-            EntreeCode& e = t.codes[s];
-            e.fonction = -2, e.nombre = 1, e.groupesG = 0, e.suivant = -1;
-        }
-        break;
-    }
-    case DAT_FONCTION_NUMEROTEE: {
-        Entier(n);
-        LitChampReel(ligne, p, r);
-        Entier(v);
-        int lien = 0;
-        if (!Entier(lien)) lien = -1;
-        if (!horsPlage.empty() || n < 0 || n >= NB_FONCTIONS_G) break;
-        t.fonctionsG[n].numero = r;
-        t.fonctionsG[n].action = v;
-        t.fonctionsG[n].lien = lien;
-        break;
-    }
-    case DAT_COMPAGNONS: LitDefinition586(k, ligne + p, horsPlage); break;
+    case DAT_FORMAT: LitFormat(k, l, false); break;
+    case DAT_FORMAT_X: LitFormat(k, l, true); break;
+    case DAT_CODE: DefinitCode(k, l.ligne, l.p, brute, l.horsPlage); break;
+    case DAT_SUPPRIME_CODE: SupprimeCode(k, l); break;
+    case DAT_FONCTION_NUMEROTEE: LitFonctionNumerotee(k, l); break;
+    case DAT_COMPAGNONS: LitDefinition586(k, l.ligne + l.p, l.horsPlage); break;
     case DAT_TRIPLET: {
         int a = 0, b = 0;
-        Entier(n);
-        Entier(a);
-        Entier(b);
-        if (!horsPlage.empty() || n < 0 || n >= NB_TRIPLETS) break;
+        l.Entier(n);
+        l.Entier(a);
+        l.Entier(b);
+        if (!l.horsPlage.empty() || n < 0 || n >= NB_TRIPLETS) break;
         c.triplets[n][0] = 3, c.triplets[n][1] = a, c.triplets[n][2] = b;
         break;
     }
-    case DAT_LIEN_FONCTIONS: {
-        int valeur = 0, numero = 0;
-        Entier(valeur);
-        std::vector<int> numeros;
-        while (Entier(numero)) numeros.push_back(numero);
-        if (!horsPlage.empty()) break;
-        for (int x : numeros)
-            for (FonctionG& g : t.fonctionsG)
-                if (EntierEgal(g.numero, x)) g.lien = valeur;
-        break;
-    }
+    case DAT_LIEN_FONCTIONS: LitLienFonctions(k, l); break;
     case DAT_NUMERO_FONCTION_M:
-        Entier(n);
-        LitChampReel(ligne, p, r);
-        if (horsPlage.empty() && n >= 0 && n < NB_FONCTIONS) c.reelsM[n] = r;
+        l.Entier(n);
+        l.Reel(r);
+        if (l.horsPlage.empty() && n >= 0 && n < NB_FONCTIONS) c.reelsM[n] = r;
         break;
     case DAT_REGLAGE_ENTIER:
-        Entier(n);
-        Entier(v);
-        if (horsPlage.empty() && n >= 0 && n < NB_FONCTIONS) c.entiers[n] = v;
+        l.Entier(n);
+        l.Entier(v);
+        if (l.horsPlage.empty() && n >= 0 && n < NB_FONCTIONS) c.entiers[n] = v;
         break;
     case DAT_DECLARATION_VARIABLE: {
         std::string nom, acces, type;
-        LitChampTexte(ligne, p, nom, 30);
-        LitChampTexte(ligne, p, acces, 30);
-        Entier(n);
-        LitChampTexte(ligne, p, type, 30);
-        if (horsPlage.empty()) DeclareVariable(k, nom, acces, n, type, horsPlage);
+        l.Texte(nom, 30);
+        l.Texte(acces, 30);
+        l.Entier(n);
+        l.Texte(type, 30);
+        if (l.horsPlage.empty()) DeclareVariable(k, nom, acces, n, type, l.horsPlage);
         break;
     }
     case DAT_LIMITES_COMPENSATION:
-        for (float& x : c.limitesCompensation) LitChampReel(ligne, p, x);
+        for (float& x : c.limitesCompensation) l.Reel(x);
         break;
     default:
         if (brute.empty() || brute[0] != '#')
             SignaleMessageFormat(k, 3, "%s %s", TexteMsgMenu(k, MNU_LIGNE_INCONNUE), brute.c_str());
         break;
     }
-    if (!horsPlage.empty())
-        SignaleMessageFormat(k, 3, "%s %s : %s", TexteMsgMenu(k, MNU_INDICE_HORS_LIMITES), horsPlage.c_str(),
+}
+
+void LitLigne(NoyauAncien& k, const std::string& brute)
+{
+    const std::string propre = NettoieLigneConfiguration(brute);
+    if (propre.empty()) return;
+    ChampsLigne l{propre.c_str(), 0, std::string()};
+    const int cle = CleLigne(k, l.ligne, l.p);
+    LitReglage(k, cle, l, brute);
+    if (!l.horsPlage.empty())
+        SignaleMessageFormat(k, 3, "%s %s : %s", TexteMsgMenu(k, MNU_INDICE_HORS_LIMITES), l.horsPlage.c_str(),
                              brute.c_str());
 }
 
