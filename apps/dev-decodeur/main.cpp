@@ -198,10 +198,8 @@ int Mouvements(const NoyauAncien& k)
         std::count_if(enr.begin(), enr.end(), [](const EnregistrementTrajet& e) { return e.genre == ENR_MOUVEMENT; }));
 }
 
-} // namespace
-
-int main(int argc, char** argv)
-{
+// The command line.
+struct Options {
     std::string configuration, bande;
     bool finsSeules = false;
     long limite = 100000;
@@ -210,160 +208,118 @@ int main(int argc, char** argv)
     long limiteBlocs = 5000000;
     int disposition = 0;
     std::string listing, iso, sortie, decoupe;
+};
+
+// A count of the command line: true with it in n when the text is a whole number from 0 to
+// the most given.
+bool Compte(const char* texte, long plafond, long& n)
+{
+    char* fin = nullptr;
+    errno = 0;
+    n = std::strtol(texte, &fin, 10);
+    return fin != texte && !*fin && !errno && n >= 0 && n <= plafond;
+}
+
+// The options read into o: -1 when the run goes on, else the program's status (the usage
+// printed, with the fault of the command line when there is one).
+int LitOptions(int argc, char** argv, Options& o)
+{
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "-h" || a == "--help") return Usage(argv[0], nullptr);
         if (a == "-c") {
             if (++i >= argc) return Usage(argv[0], "-c needs a configuration file");
-            configuration = TexteArgument(argv[i]);
+            o.configuration = TexteArgument(argv[i]);
         } else if (a == "--ends") {
-            finsSeules = true;
+            o.finsSeules = true;
         } else if (a == "--max-statements") {
             if (++i >= argc) return Usage(argv[0], "--max-statements needs a number");
-            char* fin = nullptr;
-            errno = 0;
-            limite = std::strtol(argv[i], &fin, 10);
-            if (fin == argv[i] || *fin || errno || limite < 0)
+            if (!Compte(argv[i], LONG_MAX, o.limite))
                 return Usage(argv[0], "--max-statements needs a number of at least 0");
         } else if (a == "--max-blocks") {
             if (++i >= argc) return Usage(argv[0], "--max-blocks needs a number");
-            char* fin = nullptr;
-            errno = 0;
-            limiteBlocs = std::strtol(argv[i], &fin, 10);
-            if (fin == argv[i] || *fin || errno || limiteBlocs < 0 || limiteBlocs > INT_MAX)
+            if (!Compte(argv[i], INT_MAX, o.limiteBlocs))
                 return Usage(argv[0], "--max-blocks needs a number from 0 to 2147483647");
         } else if (a == "--cl") {
             if (++i >= argc) return Usage(argv[0], "--cl needs a layout");
             const std::string v = argv[i];
             if (v.size() != 1 || v[0] < '1' || v[0] > '5') return Usage(argv[0], "--cl needs a layout from 1 to 5");
-            disposition = v[0] - '0';
+            o.disposition = v[0] - '0';
         } else if (a == "--split") {
             if (++i >= argc) return Usage(argv[0], "--split needs a folder");
-            decoupe = TexteArgument(argv[i]);
+            o.decoupe = TexteArgument(argv[i]);
         } else if (a == "--out") {
             if (++i >= argc) return Usage(argv[0], "--out needs a folder");
-            sortie = TexteArgument(argv[i]);
+            o.sortie = TexteArgument(argv[i]);
         } else if (a == "--listing" || a == "--iso") {
             if (++i >= argc) return Usage(argv[0], (a + " needs a file").c_str());
-            (a == "--iso" ? iso : listing) = TexteArgument(argv[i]);
+            (a == "--iso" ? o.iso : o.listing) = TexteArgument(argv[i]);
         } else if (!a.empty() && a[0] == '-') {
             return Usage(argv[0], ("unknown option " + a).c_str());
-        } else if (bande.empty()) {
-            bande = TexteArgument(a);
+        } else if (o.bande.empty()) {
+            o.bande = TexteArgument(a);
         } else {
             return Usage(argv[0], "one tape at a time");
         }
     }
-    if (bande.empty()) return Usage(argv[0], disposition ? "no CL file given" : "no tape given");
-    if (!disposition && !listing.empty()) return Usage(argv[0], "--listing needs --cl");
-    if (!decoupe.empty() && disposition) return Usage(argv[0], "--split takes a program file, not a CL file");
-    const std::string installation = Utf8VersCp1252(GetRepertoireInstallation().str());
-    if (configuration.empty()) configuration = installation + "/data/legacy/decodeur/fanuc.cfg";
+    if (o.bande.empty()) return Usage(argv[0], o.disposition ? "no CL file given" : "no tape given");
+    if (!o.disposition && !o.listing.empty()) return Usage(argv[0], "--listing needs --cl");
+    if (!o.decoupe.empty() && o.disposition) return Usage(argv[0], "--split takes a program file, not a CL file");
+    return -1;
+}
 
-    NoyauAncien k;
-    if (OuvreNoyau(k, (installation + "/data/legacy").c_str()) != 0) {
-        std::fprintf(stderr, "%s: the decoder cannot start in %s/data/legacy\n", argv[0],
-                     Affiche(installation).c_str());
+// The run of a CL file (with its ISO program when asked): 0, or 1 said when the CL file, the
+// listing or the ISO program cannot be used.
+int ExecuteCl(NoyauAncien& k, const char* programme, const Options& o, ResultatDecodage& r, float& temps)
+{
+    std::printf("CL file: %s (layout %d)\n", Affiche(o.bande).c_str(), o.disposition);
+    const ResultatCl c = ExecuteClComplet(k, o.bande, o.disposition, o.listing, false);
+    if (!c.ouvert) {
+        std::fprintf(stderr, "%s: cannot read the CL file %s\n", programme, Affiche(o.bande).c_str());
         return 1;
     }
-    const size_t debutRapport = Dec(k).rapport.size();
-    if (ChargeConfigurationDecodeur(k, configuration) != 0) {
-        std::fprintf(stderr, "%s: cannot read the configuration %s\n", argv[0], Affiche(configuration).c_str());
-        FermeNoyau(k);
+    if (!c.listingEcrit) {
+        std::fprintf(stderr, "%s: cannot write the listing %s\n", programme, Affiche(o.listing).c_str());
         return 1;
     }
-    // What the configuration's reading reported (a line refused, a file not found), before
-    // the run's own report.
-    const std::vector<std::string> rapportConfiguration(Dec(k).rapport.begin() + long(debutRapport),
-                                                        Dec(k).rapport.end());
-    const auto AfficheRapportConfiguration = [&] {
-        if (rapportConfiguration.empty()) return;
-        std::printf("configuration report:\n");
-        for (const std::string& l : rapportConfiguration) std::printf("  %s\n", Affiche(l).c_str());
-    };
-    if (!decoupe.empty()) {
-        AfficheRapportConfiguration();
-        const int r = Decoupe(k, argv[0], bande, decoupe);
-        FermeNoyau(k);
-        return r;
+    r.ouvert = 1;
+    r.blocs = c.commandes;
+    r.erreurs = c.erreurs;
+    r.rapport = c.rapport;
+    temps = c.temps;
+    if (o.iso.empty() || Mouvements(k) == 0) return 0;
+    const ResultatCl s = ExecuteClComplet(k, o.bande, o.disposition, "", true);
+    if (!EcritIso(programme, o.iso, s.iso)) return 1;
+    // The second run reads the same file again: its errors are the first run's, counted once,
+    // unless writing the blocks met more.
+    r.erreurs = std::max(r.erreurs, s.erreurs);
+    return 0;
+}
+
+// The run of a tape (with its ISO program when asked): 0, or 1 said when the tape or the ISO
+// program cannot be used.
+int ExecuteBande(NoyauAncien& k, const char* programme, const Options& o, ResultatDecodage& r)
+{
+    std::printf("tape: %s\n", Affiche(o.bande).c_str());
+    r = DecodeBandeComplete(k, o.bande, o.limite);
+    if (!o.iso.empty() && r.ouvert && Mouvements(k) > 0) {
+        const ResultatDecodage s = DecodeBandeComplete(k, o.bande, o.limite, true);
+        if (!EcritIso(programme, o.iso, s.iso)) return 1;
+        r.erreurs = std::max(r.erreurs, s.erreurs);
     }
-    // The run's journal and report go into the folder asked for, else the current one.
-    std::error_code e;
-    const std::filesystem::path dossier = std::filesystem::absolute(sortie.empty() ? "." : Hote(sortie), e);
-    if (e || !std::filesystem::is_directory(dossier)) {
-        std::fprintf(stderr, "%s: %s is not a folder\n", argv[0], Affiche(sortie).c_str());
-        FermeNoyau(k);
-        return 1;
-    }
-    // Nothing is written over the tape, the CL file or the configuration, which would be lost.
-    const std::string clash = SortieSurEntree(bande, configuration, iso, listing, dossier);
-    if (!clash.empty()) {
-        std::fprintf(stderr, "%s: %s\n", argv[0], clash.c_str());
-        FermeNoyau(k);
-        return 1;
-    }
-    k.run.dossier = Utf8VersCp1252((dossier.lexically_normal() / "").string());
-    Dec(k).limiteBlocs = limiteBlocs;
-    const EtatDecodeur& d = Dec(k);
-    const int type = d.cfg.canaux[0].typeControleur;
-    const char* nom = NomTypeControleur(type);
-    std::printf("configuration: %s (%s, controller type %d)\n", Affiche(configuration).c_str(), nom ? nom : "default",
-                type);
-    AfficheRapportConfiguration();
-    ResultatDecodage r;
-    float temps = 0.0f;
-    if (disposition) {
-        std::printf("CL file: %s (layout %d)\n", Affiche(bande).c_str(), disposition);
-        const ResultatCl c = ExecuteClComplet(k, bande, disposition, listing, false);
-        if (!c.ouvert) {
-            std::fprintf(stderr, "%s: cannot read the CL file %s\n", argv[0], Affiche(bande).c_str());
-            FermeNoyau(k);
-            return 1;
-        }
-        if (!c.listingEcrit) {
-            std::fprintf(stderr, "%s: cannot write the listing %s\n", argv[0], Affiche(listing).c_str());
-            FermeNoyau(k);
-            return 1;
-        }
-        r.ouvert = 1;
-        r.blocs = c.commandes;
-        r.erreurs = c.erreurs;
-        r.rapport = c.rapport;
-        temps = c.temps;
-        if (!iso.empty() && Mouvements(k) > 0) {
-            const ResultatCl s = ExecuteClComplet(k, bande, disposition, "", true);
-            if (!EcritIso(argv[0], iso, s.iso)) {
-                FermeNoyau(k);
-                return 1;
-            }
-            // The second run reads the same file again: its errors are the first run's, counted
-            // once, unless writing the blocks met more.
-            r.erreurs = std::max(r.erreurs, s.erreurs);
-        }
-    } else {
-        std::printf("tape: %s\n", Affiche(bande).c_str());
-        r = DecodeBandeComplete(k, bande, limite);
-        if (!iso.empty() && r.ouvert && Mouvements(k) > 0) {
-            const ResultatDecodage s = DecodeBandeComplete(k, bande, limite, true);
-            if (!EcritIso(argv[0], iso, s.iso)) {
-                FermeNoyau(k);
-                return 1;
-            }
-            r.erreurs = std::max(r.erreurs, s.erreurs);
-        }
-    }
-    if (!r.ouvert) {
-        for (const std::string& l : r.rapport) std::fprintf(stderr, "%s\n", Affiche(l).c_str());
-        std::fprintf(stderr, "%s: cannot read the tape %s\n", argv[0], Affiche(bande).c_str());
-        FermeNoyau(k);
-        return 1;
-    }
-    int mouvements = 0;
+    if (r.ouvert) return 0;
+    for (const std::string& l : r.rapport) std::fprintf(stderr, "%s\n", Affiche(l).c_str());
+    std::fprintf(stderr, "%s: cannot read the tape %s\n", programme, Affiche(o.bande).c_str());
+    return 1;
+}
+
+// The motion records of the run, one a line (with --ends, the last of each block only).
+void AfficheMouvements(const NoyauAncien& k, bool finsSeules)
+{
     const auto& enr = k.trajet.enregistrements;
     for (size_t i = 0; i < enr.size(); ++i) {
         const EnregistrementTrajet& e = enr[i];
         if (e.genre != ENR_MOUVEMENT) continue;
-        ++mouvements;
         if (finsSeules) {
             // The last motion record of its block: the end of a straight move or of an arc.
             bool dernier = true;
@@ -378,15 +334,21 @@ int main(int argc, char** argv)
                     e.code >= MODE_DERNIER_PAS ? " end" : "", double(e.valeurs[0]), double(e.valeurs[1]),
                     double(e.valeurs[2]), e.outil);
     }
+}
+
+// The run's report, where its journal and report went, and its count; the program's status.
+int Bilan(NoyauAncien& k, const char* programme, const Options& o, const ResultatDecodage& r, float temps)
+{
     std::printf("report:\n");
     for (const std::string& l : r.rapport) std::printf("  %s\n", Affiche(l).c_str());
     const bool ecrits = !k.run.journalEcrit.empty() && !k.run.bilanEcrit.empty();
     if (!k.run.journalEcrit.empty()) std::printf("journal: %s\n", Affiche(k.run.journalEcrit).c_str());
     if (!k.run.bilanEcrit.empty()) std::printf("run report: %s\n", Affiche(k.run.bilanEcrit).c_str());
     if (!ecrits)
-        std::fprintf(stderr, "%s: the run's journal and report cannot be written in %s\n", argv[0],
+        std::fprintf(stderr, "%s: the run's journal and report cannot be written in %s\n", programme,
                      Affiche(k.run.dossier).c_str());
-    if (disposition)
+    const int mouvements = Mouvements(k);
+    if (o.disposition)
         std::printf("commands: %d, motion records: %d, machining time: %.3f s, errors: %d\n", r.blocs, mouvements,
                     double(temps), r.erreurs);
     else
@@ -395,18 +357,85 @@ int main(int argc, char** argv)
                     r.limiteAtteinte == 2 ? ", stopped by the block limit"
                     : r.limiteAtteinte    ? ", stopped by the statement limit"
                                           : "");
-    FermeNoyau(k);
     if (!ecrits) return 1;
     // A run that yields nothing has not done what it was asked for.
     if (mouvements == 0) {
-        const char* quoi = disposition ? "the CL file" : "the tape";
+        const char* quoi = o.disposition ? "the CL file" : "the tape";
         if (r.blocs == 0)
-            std::fprintf(stderr, "%s: %s %s holds no %s\n", argv[0], quoi, Affiche(bande).c_str(),
-                         disposition ? "command" : "block");
+            std::fprintf(stderr, "%s: %s %s holds no %s\n", programme, quoi, Affiche(o.bande).c_str(),
+                         o.disposition ? "command" : "block");
         else
-            std::fprintf(stderr, "%s: %s %s yields no move%s\n", argv[0], quoi, Affiche(bande).c_str(),
-                         iso.empty() ? "" : ": no ISO program is written");
+            std::fprintf(stderr, "%s: %s %s yields no move%s\n", programme, quoi, Affiche(o.bande).c_str(),
+                         o.iso.empty() ? "" : ": no ISO program is written");
         return 2;
     }
     return r.erreurs || r.lignesNonLues || r.limiteAtteinte ? 2 : 0;
+}
+
+// A run on the opened kernel: the configuration, then the split, the CL file or the tape.
+int Lance(NoyauAncien& k, const char* programme, const Options& o)
+{
+    const size_t debutRapport = Dec(k).rapport.size();
+    if (ChargeConfigurationDecodeur(k, o.configuration) != 0) {
+        std::fprintf(stderr, "%s: cannot read the configuration %s\n", programme, Affiche(o.configuration).c_str());
+        return 1;
+    }
+    // What the configuration's reading reported (a line refused, a file not found), before
+    // the run's own report.
+    const std::vector<std::string> rapportConfiguration(Dec(k).rapport.begin() + long(debutRapport),
+                                                        Dec(k).rapport.end());
+    const auto AfficheRapportConfiguration = [&] {
+        if (rapportConfiguration.empty()) return;
+        std::printf("configuration report:\n");
+        for (const std::string& l : rapportConfiguration) std::printf("  %s\n", Affiche(l).c_str());
+    };
+    if (!o.decoupe.empty()) {
+        AfficheRapportConfiguration();
+        return Decoupe(k, programme, o.bande, o.decoupe);
+    }
+    // The run's journal and report go into the folder asked for, else the current one.
+    std::error_code e;
+    const std::filesystem::path dossier = std::filesystem::absolute(o.sortie.empty() ? "." : Hote(o.sortie), e);
+    if (e || !std::filesystem::is_directory(dossier)) {
+        std::fprintf(stderr, "%s: %s is not a folder\n", programme, Affiche(o.sortie).c_str());
+        return 1;
+    }
+    // Nothing is written over the tape, the CL file or the configuration, which would be lost.
+    const std::string clash = SortieSurEntree(o.bande, o.configuration, o.iso, o.listing, dossier);
+    if (!clash.empty()) {
+        std::fprintf(stderr, "%s: %s\n", programme, clash.c_str());
+        return 1;
+    }
+    k.run.dossier = Utf8VersCp1252((dossier.lexically_normal() / "").string());
+    Dec(k).limiteBlocs = o.limiteBlocs;
+    const int type = Dec(k).cfg.canaux[0].typeControleur;
+    const char* nom = NomTypeControleur(type);
+    std::printf("configuration: %s (%s, controller type %d)\n", Affiche(o.configuration).c_str(), nom ? nom : "default",
+                type);
+    AfficheRapportConfiguration();
+    ResultatDecodage r;
+    float temps = 0.0f;
+    if (const int statut = o.disposition ? ExecuteCl(k, programme, o, r, temps) : ExecuteBande(k, programme, o, r))
+        return statut;
+    AfficheMouvements(k, o.finsSeules);
+    return Bilan(k, programme, o, r, temps);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options o;
+    if (const int statut = LitOptions(argc, argv, o); statut >= 0) return statut;
+    const std::string installation = Utf8VersCp1252(GetRepertoireInstallation().str());
+    if (o.configuration.empty()) o.configuration = installation + "/data/legacy/decodeur/fanuc.cfg";
+    NoyauAncien k;
+    if (OuvreNoyau(k, (installation + "/data/legacy").c_str()) != 0) {
+        std::fprintf(stderr, "%s: the decoder cannot start in %s/data/legacy\n", argv[0],
+                     Affiche(installation).c_str());
+        return 1;
+    }
+    const int statut = Lance(k, argv[0], o);
+    FermeNoyau(k);
+    return statut;
 }
