@@ -731,6 +731,385 @@ int CrochetsBloc(NoyauAncien& k, std::string& texte, int p, int scan)
     return q + 1;
 }
 
+// The words of a block's line read one after the other: each character is tried by the readers
+// in their order (IF parts, comments, messages, brackets, call brackets, declarations, the
+// parameter character, the address reader and the value it waits for).
+class LecteurMots {
+public:
+    LecteurMots(NoyauAncien& k, std::string& texte, int p, int scan)
+        : k(k), d(Dec(k)), b(d.bloc), c(d.cfg), texte(texte), p(p), scan(scan)
+    {
+    }
+
+    void Lit()
+    {
+        while (p < int(texte.size())) {
+            if (!attente && b.nbMots == 1 && FonctionMot(k, 0) == FN_MM) {
+                const float v = b.mots[0].valeur;
+                if (EntierEgal(v, c.mFin[0]) || EntierEgal(v, c.mFin[1]) || EntierEgal(v, c.mFin[2])) return;
+            }
+            if (d.lec.etatDo == 2 && Commence(texte, p, "DO")) {
+                p += 2;
+                d.lec.etatDo = 0;
+                continue;
+            }
+            const unsigned char ch = static_cast<unsigned char>(texte[size_t(p)]);
+            if (ch < 33) {
+                ++p;
+                continue;
+            }
+            CoupeSiSinon();
+            const Suite s = LitCaractere(ch);
+            if (s == Suite::Arret) return;
+            if (s == Suite::Suivant) continue;
+            NumeroSequence();
+            ++p;
+        }
+    }
+
+private:
+    // What a reader did: nothing (the next one tries), read on from the position, or the line ends.
+    enum class Suite { Rien, Suivant, Arret };
+
+    NoyauAncien& k;
+    EtatDecodeur& d;
+    BlocDecode& b;
+    ConfigurationControleur& c;
+    std::string& texte;
+    int p;
+    const int scan;
+    bool attente = false;
+
+    bool Est(unsigned char ch, char x) const { return x && ch == static_cast<unsigned char>(x); }
+
+    Suite LitCaractere(unsigned char ch)
+    {
+        if (!attente) {
+            if (const Suite s = Commentaire(ch); s != Suite::Rien) return s;
+        }
+        if (Est(ch, c.caracteresCommentaires[4]) || Est(ch, c.caracteresCommentaires[5])) {
+            MessageBloc(k, texte, p, attente, scan);
+            return Suite::Arret;
+        }
+        if (!attente && Est(ch, c.caracteresExpression[0]) && At(texte, p + 1) != '.') {
+            p = CrochetsBloc(k, texte, p, scan);
+            return Suite::Suivant;
+        }
+        if (!attente && Est(ch, c.crochetsAppel[0])) return CrochetsAppel();
+        if (!attente && Declaration()) {
+            LitDeclarations(k, texte, p, FonctionMot(k, b.nbMots - 1), scan);
+            return Suite::Suivant;
+        }
+        if (d.lec.modeM1 && attente && Est(ch, c.caracteresExpression[2])) return CaractereParametre();
+        return Adresse(ch);
+    }
+
+    // IF/THEN/ELSE on one line: the part the condition leaves out is cut off.
+    void CoupeSiSinon()
+    {
+        PileSi& si = d.lec.si;
+        if (si.sommet < 0) return;
+        if (si.etats[si.sommet] == 1 && Commence(texte, p, "THEN")) {
+            si.etats[si.sommet] = 2;
+            if (si.conditions[si.sommet] == -1) {
+                texte.resize(size_t(p) + 4);
+                d.lec.texteAttente.clear();
+            }
+        } else if (si.etats[si.sommet] == 2 && Commence(texte, p, "ELSE")) {
+            si.etats[si.sommet] = 3;
+            if (si.conditions[si.sommet] == 1) {
+                texte.resize(size_t(p) + 4);
+                d.lec.texteAttente.clear();
+            }
+        }
+    }
+
+    // A comment by either pair of comment characters or by a comment word.
+    Suite Commentaire(unsigned char ch)
+    {
+        if (Est(ch, c.caracteresCommentaires[0])) {
+            LitCommentaire(k, texte, p, c.caracteresCommentaires[0], c.caracteresCommentaires[1], true);
+        } else if (Est(ch, c.caracteresCommentaires[2])) {
+            LitCommentaire(k, texte, p, c.caracteresCommentaires[2], c.caracteresCommentaires[3], true);
+        } else {
+            int indice = -1;
+            const int n = ChercheMotComment(k, texte.c_str() + p, &indice);
+            if (n <= 0) return Suite::Rien;
+            p += n - 1;
+            LitCommentaire(k, texte, p, 0, 0, true);
+        }
+        ++p;
+        return Suite::Suivant;
+    }
+
+    // Call brackets: a NUM branch statement, else a symbolic string for the generator.
+    Suite CrochetsAppel()
+    {
+        std::string corps;
+        int profondeur = 1, q = p + 1;
+        for (; q < int(texte.size()); ++q) {
+            const char x = texte[size_t(q)];
+            if (x == c.crochetsAppel[0] && c.crochetsAppel[0] != c.crochetsAppel[1]) ++profondeur;
+            if (x == c.crochetsAppel[1] && --profondeur == 0) break;
+            if (static_cast<unsigned char>(x) >= 32) corps += x;
+        }
+        const int branchement = LitBranchementNum(k, corps);
+        if (branchement == 0) {
+            if (d.cfg.varianteCincinnati && b.nbMots > 0 && FonctionMot(k, b.nbMots - 1) == FN_PRG) {
+                texte = texte.substr(0, size_t(p)) + corps;
+                return Suite::Suivant;
+            }
+            if (!d.cfg.varianteCincinnati || !d.lec.sautEnCours) LanceGenerateur(k, corps);
+        }
+        p = q + 1;
+        return Suite::Suivant;
+    }
+
+    // The words so far open a declaration list: a definition word and a type word.
+    bool Declaration()
+    {
+        const int n = b.nbMots;
+        const int f0 = FonctionMot(k, 0), f1 = FonctionMot(k, 1), f2 = FonctionMot(k, 2);
+        return (n == 2 && Structure(k) && f0 == FN_VAR_DEF && FonctionType(f1)) ||
+               (n == 3 && b.mots[0].code == -2 && f1 == FN_VAR_DEF && FonctionType(f2));
+    }
+
+    // The parameter character: the text up to the next blank is the waiting word's value.
+    Suite CaractereParametre()
+    {
+        std::string e;
+        int q = p + 1;
+        while (q < int(texte.size()) && texte[size_t(q)] != ' ') e += texte[size_t(q++)];
+        int r = 0;
+        const int sauve = b.nbMots;
+        const float v = EvalueCrochets(k, e, r, 0, 2);
+        b.nbMots = sauve;
+        MotBloc& m = b.mots[b.nbMots - 1];
+        m.valeur = v;
+        m.signe = v < 0 ? -2 : 2;
+        // A value no int holds has no whole part or decimals of a code.
+        m.entier = m.fraction = 0;
+        if (EntierTient(std::fabs(v), m.entier))
+            m.fraction = int(std::round((std::fabs(v) - float(m.entier)) * 1000.0f));
+        while (m.fraction && m.fraction % 10 == 0) m.fraction /= 10;
+        m.decimales = m.fraction != 0;
+        attente = false;
+        p = q;
+        return Suite::Suivant;
+    }
+
+    // The address reader, then what the word read asks for, then the value it waits for.
+    Suite Adresse(unsigned char ch)
+    {
+        const int avant = b.nbMots;
+        const int r = LitAdresseMot(k, texte, p, 0);
+        if (b.echec && b.nbMots >= NB_MOTS_BLOC) return Suite::Arret;
+        if (r == 0) {
+            if (b.echec) return Suite::Arret;
+            AjouteNonLu(k, char(ch));
+            ++p;
+            return Suite::Suivant;
+        }
+        if (r == 2) {
+            ++p;
+            return Suite::Suivant;
+        }
+        if (r == 4) return Suite::Arret;
+        attente = r == 1;
+        const bool nouveau = b.nbMots > avant;
+        const int f = nouveau ? FonctionMot(k, b.nbMots - 1) : -1;
+        if (f == FN_COND_WHIL && nouveau && c.caracteresExpression[0] && ConditionTantQue()) return Suite::Suivant;
+        if (r == 1 && nouveau) {
+            if (const Suite s = MotLu(f); s != Suite::Rien) return s;
+        }
+        return attente ? ValeurAttendue() : Suite::Rien;
+    }
+
+    // WHILE [condition]: the condition's value (negative when false) is the word's.
+    bool ConditionTantQue()
+    {
+        int q = p + 1;
+        while (At(texte, q) == ' ') ++q;
+        if (At(texte, q) != c.caracteresExpression[0]) return false;
+        const int sauve = b.nbMots;
+        const float v = EvalueCrochets(k, texte, q, GROUPE_G_CALC, 0);
+        b.nbMots = sauve;
+        b.mots[b.nbMots - 1].valeur = v;
+        attente = false;
+        p = q + 1;
+        return true;
+    }
+
+    // A word just read that takes its value its own way (a CASE selector, an IF ... GOTO
+    // condition, a label) or none at all.
+    Suite MotLu(int f)
+    {
+        if (f == FN_CASE && d.cfg.varianteSiemens840d) return SelecteurCas();
+        if (f == FN_COND_IF4 && d.cfg.varianteSiemens840d) return ConditionAller();
+        const int format = b.mots[b.nbMots - 1].code >= 0 ? k.decodeur.codes[b.mots[b.nbMots - 1].code].format : -1;
+        if (f == FN_COND_REP || (f == FN_COND_ENDF && d.cfg.varianteBosch220) || f == FN_RAP || f == FN_VAR_SYMB ||
+            d.lec.sautEnCours == 2 || (f == FN_NOACT && format == 19)) {
+            if (d.lec.sautEnCours == 2) d.lec.sautEnCours = 0;
+            attente = false;
+        }
+        if (((f >= FN_VAR_A && f <= FN_VAR_Z) || (f >= FN_VAR_FA && f <= FN_VAR_FZ)) &&
+            k.decodeur.codes[b.mots[b.nbMots - 1].code].lettres[1] == '=' && b.nbMots < NB_MOTS_BLOC) {
+            b.mots[b.nbMots] = MotBloc{};
+            b.mots[b.nbMots].code = -3;
+            ++b.nbMots;
+        }
+        if (f == FN_PRG2 || f == FN_PRG3) {
+            int q = p + 1;
+            while (At(texte, q) == ' ') ++q;
+            std::string etiquette;
+            while (q < int(texte.size()) && texte[size_t(q)] != ' ' && etiquette.size() < TAILLE_ETIQUETTE)
+                etiquette += texte[size_t(q++)];
+            b.etiquette = etiquette;
+            attente = false;
+            p = q;
+            return Suite::Suivant;
+        }
+        return Suite::Rien;
+    }
+
+    // CASE (SINUMERIK 840D): its selector, between parentheses or up to " OF ", is its value;
+    // without one the whole line is unread.
+    Suite SelecteurCas()
+    {
+        std::string selecteur;
+        const size_t ouvreP = texte.find('(', size_t(p));
+        if (ouvreP != std::string::npos) {
+            const size_t fermeP = texte.find(')', ouvreP);
+            selecteur = texte.substr(ouvreP + 1, fermeP == std::string::npos ? std::string::npos : fermeP - ouvreP - 1);
+        } else {
+            const size_t of = texte.find(" OF ", size_t(p));
+            if (of != std::string::npos) selecteur = texte.substr(size_t(p) + 1, of - size_t(p) - 1);
+        }
+        if (selecteur.empty()) {
+            for (char x : texte) AjouteNonLu(k, x);
+            return Suite::Arret;
+        }
+        int e = 0;
+        const int sauve = b.nbMots;
+        const float v = EvalueCrochets(k, selecteur, e, 0, 2);
+        b.nbMots = sauve;
+        b.mots[b.nbMots - 1].valeur = v;
+        attente = false;
+        ++p;
+        return Suite::Suivant;
+    }
+
+    // IF condition GOTO (SINUMERIK 840D): the condition becomes a word of its own, the pending
+    // GOTO condition, and the reading goes on at GOTO; without GOTO the line ends there.
+    Suite ConditionAller()
+    {
+        const size_t g = texte.find("GOTO", size_t(p) + 1);
+        std::string e = texte.substr(size_t(p) + 1, g == std::string::npos ? std::string::npos : g - size_t(p) - 1);
+        int q = 0;
+        const int sauve = b.nbMots;
+        const float v = EvalueCrochets(k, e, q, 0, 2);
+        b.nbMots = sauve;
+        b.mots[b.nbMots] = MotBloc{};
+        b.mots[b.nbMots].valeur = v;
+        b.mots[b.nbMots].signe = 2;
+        d.lec.conditionGoto = b.nbMots;
+        ++b.nbMots;
+        b.etiquette.clear();
+        attente = false;
+        if (g == std::string::npos) {
+            d.lec.conditionGoto = -1;
+            return Suite::Arret;
+        }
+        p = int(g);
+        return Suite::Suivant;
+    }
+
+    // The value of the word waiting for it, and what its value asks for.
+    Suite ValeurAttendue()
+    {
+        ++p;
+        LitValeurMot(k, texte, p, 0, 0);
+        attente = false;
+        MotBloc& m = b.mots[b.nbMots - 1];
+        const int fv = FonctionMot(k, b.nbMots - 1);
+        if (fv == FN_NN3 && d.cfg.varianteBosch220) {
+            for (size_t x = size_t(p) + 1; x < texte.size(); ++x) {
+                if (texte[x] == '(') texte[x] = c.caracteresExpression[0];
+                if (texte[x] == ')') texte[x] = c.caracteresExpression[1];
+            }
+        }
+        if (fv == FN_COND_IF2 && m.valeur < 0) return Suite::Arret;
+        if (fv == FN_COND_IF2 && Type(k) == CTRL_FANUC) m.code = FonctionDefinie(k, FN_COND_IF);
+        if (FonctionMot(k, b.nbMots - 1) == FN_COND_IF && d.lec.si.sommet >= 0) {
+            d.lec.si.conditions[d.lec.si.sommet] = EntierLu(m.valeur, 0);
+            m.code = -1;
+        }
+        return Suite::Rien;
+    }
+
+    // A lone sequence-number word sets the level's sequence number.
+    void NumeroSequence()
+    {
+        if (b.nbMots == 1 && (FonctionMot(k, 0) == FN_NN1 || b.mots[0].code == -2) &&
+            !(Type(k) == CTRL_HEIDEN && d.lec.sautEnCours) && d.lec.niveau >= 0)
+            EntierTient(b.mots[0].valeur, d.lec.niveaux[d.lec.niveau].sequenceCourante);
+    }
+};
+
+// The end of a SINUMERIK 840D line: a frame statement, applied or stored into its variable.
+void RepereFinLigne(NoyauAncien& k)
+{
+    EtatDecodeur& d = Dec(k);
+    BlocDecode& b = d.bloc;
+    if (!d.cfg.varianteSiemens840d) return;
+    bool var1 = false;
+    for (int i = 0; i < b.nbMots; ++i)
+        if (FonctionMot(k, i) == FN_VAR_1) var1 = true;
+    if (var1 && b.nbMots > 0 && FonctionMot(k, 0) == FN_VAR_SYMB) {
+        float repere[12];
+        RepereBloc(k, 0, repere);
+        const int i = EntierLu(b.mots[0].valeur, -1);
+        b.nbMots = 0;
+        if (i >= 0 && i < NB_VARIABLES_DECLAREES) {
+            std::memcpy(d.declarees[i].repere, repere, sizeof repere);
+            TraceSymbole(k, i);
+        }
+    } else if (var1) {
+        RepereBloc(k, 1, nullptr);
+        b.nbMots = std::min(b.nbMots, 1);
+    }
+}
+
+// The block's run flags, its words' codes resolved and their values scaled, then evaluated
+// (only the codes, on HEIDENHAIN, during a jump).
+void ResoutEtEvalue(NoyauAncien& k, int scan)
+{
+    EtatDecodeur& d = Dec(k);
+    BlocDecode& b = d.bloc;
+    const bool heiden = Type(k) == CTRL_HEIDEN;
+    int drapeaux = 0;
+    if (d.lec.sautEnCours == 1) {
+        if (heiden) {
+            const int r = DrapeauxBloc(k, &drapeaux);
+            ResoutCodesMots(k, r > 0 ? r - 1 : 0, drapeaux);
+        }
+        return;
+    }
+    const int r = DrapeauxBloc(k, &drapeaux);
+    ResoutCodesMots(k, r > 0 ? r - 1 : 0, drapeaux);
+    DecomposeMotsComposes(k);
+    for (int i = 0; i < b.nbMots; ++i) {
+        MotBloc& m = b.mots[i];
+        if (m.code < 0) continue;
+        const float f = FacteurMot(k, m.code, m.decimales);
+        if (f != 0.0f && f != 1.0f) m.valeur /= f;
+    }
+    if (d.lec.ecritureSousProgramme) return;
+    if (heiden && b.nbMots > 0 && FonctionMot(k, b.nbMots - 1) == FN_OP_MULT1 && b.mots[b.nbMots - 1].signe == 0)
+        --b.nbMots;
+    EvalueMots(k, r, scan);
+}
+
 } // namespace
 
 void DecodeBloc(NoyauAncien& k, std::string& texte, int scan)
@@ -748,7 +1127,6 @@ void DecodeBloc(NoyauAncien& k, std::string& texte, int scan)
     } lecture(k.decodeur, d.lettres);
     BlocDecode& b = d.bloc;
     ConfigurationControleur& c = d.cfg;
-    const int type = Type(k);
     while (!texte.empty() &&
            (texte.back() == '\n' || texte.back() == '\r' || texte.back() == ' ' || texte.back() == '\t'))
         texte.pop_back();
@@ -757,302 +1135,13 @@ void DecodeBloc(NoyauAncien& k, std::string& texte, int scan)
     while (At(texte, p) == ' ' || At(texte, p) == '\t') ++p;
     const int debut = DebutEtSaut(k, texte, p);
     if (debut < 0) return;
-    bool mots = debut > 0;
-    if (mots && !c.nomRenommageOutils.empty() && c.canaux[c.canalCourant].configuration == c.nomRenommageOutils)
-        RenommeOutil(k, texte);
-    bool attente = false;
-    while (mots) {
-        if (d.lec.modeM1 && p >= int(texte.size())) break;
-        if (p >= int(texte.size())) break;
-        if (!attente && b.nbMots == 1 && FonctionMot(k, 0) == FN_MM) {
-            const float v = b.mots[0].valeur;
-            if (EntierEgal(v, c.mFin[0]) || EntierEgal(v, c.mFin[1]) || EntierEgal(v, c.mFin[2])) break;
-        }
-        if (d.lec.etatDo == 2 && Commence(texte, p, "DO")) {
-            p += 2;
-            d.lec.etatDo = 0;
-            continue;
-        }
-        const unsigned char ch = static_cast<unsigned char>(texte[size_t(p)]);
-        if (ch < 33) {
-            ++p;
-            continue;
-        }
-        // IF/THEN/ELSE on one line.
-        PileSi& si = d.lec.si;
-        if (si.sommet >= 0) {
-            if (si.etats[si.sommet] == 1 && Commence(texte, p, "THEN")) {
-                si.etats[si.sommet] = 2;
-                if (si.conditions[si.sommet] == -1) {
-                    texte.resize(size_t(p) + 4);
-                    d.lec.texteAttente.clear();
-                }
-            } else if (si.etats[si.sommet] == 2 && Commence(texte, p, "ELSE")) {
-                si.etats[si.sommet] = 3;
-                if (si.conditions[si.sommet] == 1) {
-                    texte.resize(size_t(p) + 4);
-                    d.lec.texteAttente.clear();
-                }
-            }
-        }
-        // Comments.
-        if (!attente) {
-            if (c.caracteresCommentaires[0] && ch == static_cast<unsigned char>(c.caracteresCommentaires[0])) {
-                LitCommentaire(k, texte, p, c.caracteresCommentaires[0], c.caracteresCommentaires[1], true);
-                ++p;
-                continue;
-            }
-            if (c.caracteresCommentaires[2] && ch == static_cast<unsigned char>(c.caracteresCommentaires[2])) {
-                LitCommentaire(k, texte, p, c.caracteresCommentaires[2], c.caracteresCommentaires[3], true);
-                ++p;
-                continue;
-            }
-            int indice = -1;
-            const int n = ChercheMotComment(k, texte.c_str() + p, &indice);
-            if (n > 0) {
-                p += n - 1;
-                LitCommentaire(k, texte, p, 0, 0, true);
-                ++p;
-                continue;
-            }
-        }
-        // Messages.
-        if ((c.caracteresCommentaires[4] && ch == static_cast<unsigned char>(c.caracteresCommentaires[4])) ||
-            (c.caracteresCommentaires[5] && ch == static_cast<unsigned char>(c.caracteresCommentaires[5]))) {
-            MessageBloc(k, texte, p, attente, scan);
-            break;
-        }
-        // Expression brackets.
-        const char ouvre = c.caracteresExpression[0];
-        if (!attente && ouvre && ch == static_cast<unsigned char>(ouvre) && At(texte, p + 1) != '.') {
-            p = CrochetsBloc(k, texte, p, scan);
-            continue;
-        }
-        // Call brackets.
-        if (!attente && c.crochetsAppel[0] && ch == static_cast<unsigned char>(c.crochetsAppel[0])) {
-            std::string corps;
-            int profondeur = 1, q = p + 1;
-            for (; q < int(texte.size()); ++q) {
-                const char x = texte[size_t(q)];
-                if (x == c.crochetsAppel[0] && c.crochetsAppel[0] != c.crochetsAppel[1]) ++profondeur;
-                if (x == c.crochetsAppel[1] && --profondeur == 0) break;
-                if (static_cast<unsigned char>(x) >= 32) corps += x;
-            }
-            const int branchement = LitBranchementNum(k, corps);
-            if (branchement == 0) {
-                if (d.cfg.varianteCincinnati && b.nbMots > 0 && FonctionMot(k, b.nbMots - 1) == FN_PRG) {
-                    texte = texte.substr(0, size_t(p)) + corps;
-                    continue;
-                }
-                if (!d.cfg.varianteCincinnati || !d.lec.sautEnCours) LanceGenerateur(k, corps);
-            }
-            p = q + 1;
-            continue;
-        }
-        // Declarations.
-        {
-            const int n = b.nbMots;
-            const int f0 = FonctionMot(k, 0), f1 = FonctionMot(k, 1), f2 = FonctionMot(k, 2);
-            const bool declaration = (n == 2 && Structure(k) && f0 == FN_VAR_DEF && FonctionType(f1)) ||
-                                     (n == 3 && b.mots[0].code == -2 && f1 == FN_VAR_DEF && FonctionType(f2));
-            if (declaration && !attente) {
-                LitDeclarations(k, texte, p, FonctionMot(k, n - 1), scan);
-                continue;
-            }
-        }
-        // The parameter character.
-        if (d.lec.modeM1 && attente && c.caracteresExpression[2] &&
-            ch == static_cast<unsigned char>(c.caracteresExpression[2])) {
-            std::string e;
-            int q = p + 1;
-            while (q < int(texte.size()) && texte[size_t(q)] != ' ') e += texte[size_t(q++)];
-            int r = 0;
-            const int sauve = b.nbMots;
-            const float v = EvalueCrochets(k, e, r, 0, 2);
-            b.nbMots = sauve;
-            MotBloc& m = b.mots[b.nbMots - 1];
-            m.valeur = v;
-            m.signe = v < 0 ? -2 : 2;
-            // A value no int holds has no whole part or decimals of a code.
-            m.entier = m.fraction = 0;
-            if (EntierTient(std::fabs(v), m.entier))
-                m.fraction = int(std::round((std::fabs(v) - float(m.entier)) * 1000.0f));
-            while (m.fraction && m.fraction % 10 == 0) m.fraction /= 10;
-            m.decimales = m.fraction != 0;
-            attente = false;
-            p = q;
-            continue;
-        }
-        // The address reader.
-        const int avant = b.nbMots;
-        const int r = LitAdresseMot(k, texte, p, 0);
-        if (b.echec && b.nbMots >= NB_MOTS_BLOC) break;
-        if (r == 0) {
-            if (b.echec) break;
-            AjouteNonLu(k, char(ch));
-            ++p;
-            continue;
-        }
-        if (r == 2) {
-            ++p;
-            continue;
-        }
-        if (r == 4) break;
-        attente = r == 1;
-        const int f = b.nbMots > avant ? FonctionMot(k, b.nbMots - 1) : -1;
-        if (f == FN_COND_WHIL && b.nbMots > avant && c.caracteresExpression[0]) {
-            // WHILE [condition]: the condition's value (negative when false) is the word's.
-            int q = p + 1;
-            while (At(texte, q) == ' ') ++q;
-            if (At(texte, q) == c.caracteresExpression[0]) {
-                const int sauve = b.nbMots;
-                const float v = EvalueCrochets(k, texte, q, GROUPE_G_CALC, 0);
-                b.nbMots = sauve;
-                b.mots[b.nbMots - 1].valeur = v;
-                attente = false;
-                p = q + 1;
-                continue;
-            }
-        }
-        if (r == 1 && b.nbMots > avant) {
-            if (f == FN_CASE && d.cfg.varianteSiemens840d) {
-                std::string selecteur;
-                const size_t ouvreP = texte.find('(', size_t(p));
-                if (ouvreP != std::string::npos) {
-                    const size_t fermeP = texte.find(')', ouvreP);
-                    selecteur =
-                        texte.substr(ouvreP + 1, fermeP == std::string::npos ? std::string::npos : fermeP - ouvreP - 1);
-                } else {
-                    const size_t of = texte.find(" OF ", size_t(p));
-                    if (of != std::string::npos) selecteur = texte.substr(size_t(p) + 1, of - size_t(p) - 1);
-                }
-                if (selecteur.empty()) {
-                    for (char x : texte) AjouteNonLu(k, x);
-                    break;
-                }
-                int e = 0;
-                const int sauve = b.nbMots;
-                const float v = EvalueCrochets(k, selecteur, e, 0, 2);
-                b.nbMots = sauve;
-                b.mots[b.nbMots - 1].valeur = v;
-                attente = false;
-                ++p;
-                continue;
-            }
-            if (f == FN_COND_IF4 && d.cfg.varianteSiemens840d) {
-                const size_t g = texte.find("GOTO", size_t(p) + 1);
-                std::string e =
-                    texte.substr(size_t(p) + 1, g == std::string::npos ? std::string::npos : g - size_t(p) - 1);
-                int q = 0;
-                const int sauve = b.nbMots;
-                const float v = EvalueCrochets(k, e, q, 0, 2);
-                b.nbMots = sauve;
-                b.mots[b.nbMots] = MotBloc{};
-                b.mots[b.nbMots].valeur = v;
-                b.mots[b.nbMots].signe = 2;
-                d.lec.conditionGoto = b.nbMots;
-                ++b.nbMots;
-                b.etiquette.clear();
-                attente = false;
-                if (g == std::string::npos) {
-                    d.lec.conditionGoto = -1;
-                    break;
-                }
-                p = int(g);
-                continue;
-            }
-            const int format = b.mots[b.nbMots - 1].code >= 0 ? k.decodeur.codes[b.mots[b.nbMots - 1].code].format : -1;
-            if (f == FN_COND_REP || (f == FN_COND_ENDF && d.cfg.varianteBosch220) || f == FN_RAP || f == FN_VAR_SYMB ||
-                d.lec.sautEnCours == 2 || (f == FN_NOACT && format == 19)) {
-                if (d.lec.sautEnCours == 2) d.lec.sautEnCours = 0;
-                attente = false;
-            }
-            if (((f >= FN_VAR_A && f <= FN_VAR_Z) || (f >= FN_VAR_FA && f <= FN_VAR_FZ)) &&
-                k.decodeur.codes[b.mots[b.nbMots - 1].code].lettres[1] == '=' && b.nbMots < NB_MOTS_BLOC) {
-                b.mots[b.nbMots] = MotBloc{};
-                b.mots[b.nbMots].code = -3;
-                ++b.nbMots;
-            }
-            if (f == FN_PRG2 || f == FN_PRG3) {
-                int q = p + 1;
-                while (At(texte, q) == ' ') ++q;
-                std::string etiquette;
-                while (q < int(texte.size()) && texte[size_t(q)] != ' ' && etiquette.size() < TAILLE_ETIQUETTE)
-                    etiquette += texte[size_t(q++)];
-                b.etiquette = etiquette;
-                attente = false;
-                p = q;
-                continue;
-            }
-        }
-        if (attente) {
-            ++p;
-            LitValeurMot(k, texte, p, 0, 0);
-            attente = false;
-            MotBloc& m = b.mots[b.nbMots - 1];
-            const int fv = FonctionMot(k, b.nbMots - 1);
-            if (fv == FN_NN3 && d.cfg.varianteBosch220) {
-                for (size_t x = size_t(p) + 1; x < texte.size(); ++x) {
-                    if (texte[x] == '(') texte[x] = c.caracteresExpression[0];
-                    if (texte[x] == ')') texte[x] = c.caracteresExpression[1];
-                }
-            }
-            if (fv == FN_COND_IF2 && m.valeur < 0) break;
-            if (fv == FN_COND_IF2 && type == CTRL_FANUC) m.code = FonctionDefinie(k, FN_COND_IF);
-            if (FonctionMot(k, b.nbMots - 1) == FN_COND_IF && d.lec.si.sommet >= 0) {
-                d.lec.si.conditions[d.lec.si.sommet] = EntierLu(m.valeur, 0);
-                m.code = -1;
-            }
-        }
-        // A lone sequence-number word sets the level's sequence number.
-        if (b.nbMots == 1 && (FonctionMot(k, 0) == FN_NN1 || b.mots[0].code == -2) &&
-            !(type == CTRL_HEIDEN && d.lec.sautEnCours) && d.lec.niveau >= 0)
-            EntierTient(b.mots[0].valeur, d.lec.niveaux[d.lec.niveau].sequenceCourante);
-        ++p;
+    if (debut > 0) {
+        if (!c.nomRenommageOutils.empty() && c.canaux[c.canalCourant].configuration == c.nomRenommageOutils)
+            RenommeOutil(k, texte);
+        LecteurMots(k, texte, p, scan).Lit();
     }
-    // End of the line.
-    if (d.cfg.varianteSiemens840d) {
-        bool var1 = false;
-        for (int i = 0; i < b.nbMots; ++i)
-            if (FonctionMot(k, i) == FN_VAR_1) var1 = true;
-        if (var1 && b.nbMots > 0 && FonctionMot(k, 0) == FN_VAR_SYMB) {
-            float repere[12];
-            RepereBloc(k, 0, repere);
-            const int i = EntierLu(b.mots[0].valeur, -1);
-            b.nbMots = 0;
-            if (i >= 0 && i < NB_VARIABLES_DECLAREES) {
-                std::memcpy(d.declarees[i].repere, repere, sizeof repere);
-                TraceSymbole(k, i);
-            }
-        } else if (var1) {
-            RepereBloc(k, 1, nullptr);
-            b.nbMots = std::min(b.nbMots, 1);
-        }
-    }
-    // Run flags, code resolution and evaluation.
-    int drapeaux = 0;
-    if (d.lec.sautEnCours == 1) {
-        if (type == CTRL_HEIDEN) {
-            const int r = DrapeauxBloc(k, &drapeaux);
-            ResoutCodesMots(k, r > 0 ? r - 1 : 0, drapeaux);
-        }
-    } else {
-        const int r = DrapeauxBloc(k, &drapeaux);
-        ResoutCodesMots(k, r > 0 ? r - 1 : 0, drapeaux);
-        DecomposeMotsComposes(k);
-        for (int i = 0; i < b.nbMots; ++i) {
-            MotBloc& m = b.mots[i];
-            if (m.code < 0) continue;
-            const float f = FacteurMot(k, m.code, m.decimales);
-            if (f != 0.0f && f != 1.0f) m.valeur /= f;
-        }
-        if (!d.lec.ecritureSousProgramme) {
-            if (type == CTRL_HEIDEN && b.nbMots > 0 && FonctionMot(k, b.nbMots - 1) == FN_OP_MULT1 &&
-                b.mots[b.nbMots - 1].signe == 0)
-                --b.nbMots;
-            EvalueMots(k, r, scan);
-        }
-    }
+    RepereFinLigne(k);
+    ResoutEtEvalue(k, scan);
     if (d.lec.notificationArret) d.lec.notificationArret = 0;
     if (!scan && !b.nonLu.empty()) {
         ++d.nbLignesNonLues;
