@@ -76,7 +76,7 @@ TEST(DevDecodeur, BandeNum760EtLignesNonLues)
     EXPECT_EQ(illisible.code, 2) << illisible.sortie;
     EXPECT_NE(illisible.sortie.find("N20 Unknown line '?!' : N20 G1 X10 ?! F100"), std::string::npos)
         << illisible.sortie;
-    EXPECT_NE(illisible.sortie.find("Unknown line '?' : G1 Z2 ?"), std::string::npos) << illisible.sortie;
+    EXPECT_NE(illisible.sortie.find("line 5 Unknown line '?' : G1 Z2 ?"), std::string::npos) << illisible.sortie;
     EXPECT_NE(illisible.sortie.find("errors: 0, lines not read: 2\n"), std::string::npos) << illisible.sortie;
     // The moves of the lines read in part are still made.
     EXPECT_NE(illisible.sortie.find("G1 X10.0000 Y5.0000 Z2.0000"), std::string::npos) << illisible.sortie;
