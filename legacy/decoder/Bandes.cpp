@@ -164,8 +164,6 @@ bool PositionIgnoree(NoyauAncien& k, const char* t)
     return false;
 }
 
-bool Structuree(NoyauAncien& k) { return Dec(k).cfg.varianteSiemens840d || Dec(k).cfg.varianteBosch220; }
-
 // Opens section file n for writing (its path in `nom`), noted for removal at the run's end.
 FILE* CreeSection(NoyauAncien& k, int n, const char* mode, std::string& nom)
 {
@@ -707,7 +705,7 @@ void SauteVersSinon(NoyauAncien& k, int niveau, int fonction)
     if (!Niveau(k, niveau)) return;
     const char* cible = NomCodeFonction(k, fonction);
     const char* finSi = NomCodeFonction(k, FN_COND_ENDI);
-    const bool structure = Structuree(k) || Type(k) == CTRL_NUM760;
+    const bool structure = Structure(k) || Type(k) == CTRL_NUM760;
     const bool finAccepte = d.cfg.varianteSiemens840d || Type(k) == CTRL_NUM760;
     FILE* f = d.lec.niveaux[niveau].fichier;
     const long depart = std::ftell(f);
@@ -750,7 +748,7 @@ void SauteFinBoucle(NoyauAncien& k, int niveau, int boucle, int fonction)
 {
     EtatDecodeur& d = Dec(k);
     if (!Niveau(k, niveau)) return;
-    const bool structure = Structuree(k) || Type(k) == CTRL_NUM760;
+    const bool structure = Structure(k) || Type(k) == CTRL_NUM760;
     if (!structure && boucle <= 0) return;
     const char* fin = NomCodeFonction(k, fonction);
     const char* ouverture = fonction == FN_COND_END ? "WHILE" : "FOR";

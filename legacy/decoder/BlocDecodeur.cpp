@@ -27,7 +27,6 @@
 
 namespace {
 
-bool Structure(NoyauAncien& k) { return Dec(k).cfg.varianteSiemens840d || Dec(k).cfg.varianteBosch220; }
 char At(const std::string& t, int p) { return p >= 0 && p < int(t.size()) ? t[size_t(p)] : '\0'; }
 
 bool Commence(const std::string& t, int p, const char* mot)

@@ -878,3 +878,11 @@ inline int Type(NoyauAncien& k)
     const ConfigurationControleur& c = Dec(k).cfg;
     return c.canaux[c.canalCourant].typeControleur;
 }
+
+// The structured syntax of the SINUMERIK 840D and Bosch 220 variants (statements, labels,
+// declared variables).
+inline bool Structure(NoyauAncien& k)
+{
+    const ConfigurationControleur& c = Dec(k).cfg;
+    return c.varianteSiemens840d || c.varianteBosch220;
+}

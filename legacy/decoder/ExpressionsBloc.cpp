@@ -19,7 +19,6 @@ constexpr double DEG = 0.017453292519943295;
 
 BlocDecode& B(NoyauAncien& k) { return Dec(k).bloc; }
 bool Fanuc(NoyauAncien& k) { return Type(k) == CTRL_FANUC; }
-bool Structure(NoyauAncien& k) { return Dec(k).cfg.varianteSiemens840d || Dec(k).cfg.varianteBosch220; }
 bool Cincinnati(NoyauAncien& k) { return Dec(k).cfg.varianteCincinnati != 0; }
 
 void PasseNoact(NoyauAncien& k, int& curseur)

@@ -27,7 +27,6 @@
 namespace {
 
 BlocDecode& B(NoyauAncien& k) { return Dec(k).bloc; }
-bool Siemens(NoyauAncien& k) { return Dec(k).cfg.varianteSiemens840d || Dec(k).cfg.varianteBosch220; }
 char At(const std::string& t, int p) { return p >= 0 && p < int(t.size()) ? t[size_t(p)] : '\0'; }
 
 MotBloc& Courant(NoyauAncien& k)
@@ -554,7 +553,7 @@ float EvalueCrochets(NoyauAncien& k, std::string& texte, int& position, int masq
             ++curseur;
             continue;
         }
-        if (lu != 1 && Siemens(k) && b.nbMots > 0) {
+        if (lu != 1 && Structure(k) && b.nbMots > 0) {
             const MotBloc& dernier = b.mots[b.nbMots - 1];
             if (FonctionMot(k, b.nbMots - 1) == FN_VAR_SYMB) {
                 const int i = EntierLu(dernier.valeur, -1);
@@ -588,7 +587,7 @@ int ValeurCrochets(NoyauAncien& k, std::string& texte, int p, float facteur, int
     if (!ouvre || At(texte, p) != ouvre) return -1;
     float valeur = 0.0f;
     bool evaluee = false, trouvee = false;
-    if (type == CTRL_NUM760 || Siemens(k)) {
+    if (type == CTRL_NUM760 || Structure(k)) {
         int q = p;
         const std::string nom = NomEntreCrochets(texte, q, ouvre, ferme ? ferme : ']');
         const int i = ChercheDeclaree(k, nom);
@@ -889,7 +888,7 @@ int LitValeurMot(NoyauAncien& k, std::string& texte, int& position, int garderDr
         position = p - 1;
         return 1;
     }
-    if (Siemens(k))
+    if (Structure(k))
         if (const int r = ValeurSiemens(k, texte, p, facteur, position); r >= 0) return r;
     if (type == CTRL_HEIDEN) {
         const char* pi = NomCodeFonction(k, FN_VAL_PI);
@@ -1187,7 +1186,7 @@ int LitAdresseMot(NoyauAncien& k, std::string& texte, int& position, int silenci
     if (c.varianteOkuma)
         if (const int r = AdresseOkuma(k, texte, p, position); r >= 0) return r;
     char identificateur[180] = {};
-    const bool siemens = Siemens(k);
+    const bool siemens = Structure(k);
     if (siemens) {
         CopieIdentificateur(k, s, 0, identificateur, sizeof identificateur);
         if (At(texte, p) == '[' && At(texte, p + 1) == ']') position = p + 1;
@@ -1359,7 +1358,7 @@ int RecritInstruction(NoyauAncien& k, std::string& texte, int& position, int lon
             return 3;
         }
     }
-    if (Siemens(k) && ouvre) {
+    if (Structure(k) && ouvre) {
         if (longueur == 5 && Commence("WHILE")) {
             const size_t debut = size_t(p) + 5;
             size_t finCond = texte.find("DO", debut);
