@@ -9,8 +9,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* d, size_t taille)
 {
     NoyauAncien& k = NoyauFuzz();
-    static const int genres[] = {ENR_MOUVEMENT, ENR_FONCTION,  16, ENR_COURBE_XY, ENR_COURBE_XZ,
-                                 ENR_COURBE_YZ, ENR_COURBE_XYZ};
+    static const int genres[] = {ENR_MOUVEMENT, ENR_FONCTION,  ENR_ARC,       ENR_COURBE_XY,
+                                 ENR_COURBE_XZ, ENR_COURBE_YZ, ENR_COURBE_XYZ};
     for (size_t i = 0; i + 8 <= taille && k.trajet.Nombre() < 2000; i += 8) {
         EnregistrementTrajet* e = nullptr;
         NouvelEnregistrement(k, &e);
