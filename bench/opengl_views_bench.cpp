@@ -59,7 +59,8 @@ void BM_DessinMachineBrutTrajectoire(benchmark::State& etat)
     CUser utilisateur;
     utilisateur.SetNom("bench");
     utilisateur.SetRepertoire(
-        7, 0, CheminWindows((std::filesystem::path(ORVANIX_SOURCE_DIR) / "data/users/demo/Machines/").c_str()).c_str());
+        REPERTOIRE_MACHINES, 0,
+        CheminWindows((std::filesystem::path(ORVANIX_SOURCE_DIR) / "data/users/demo/Machines/").c_str()).c_str());
     CUser* avant = UtilisateurCourant;
     UtilisateurCourant = &utilisateur;
     {

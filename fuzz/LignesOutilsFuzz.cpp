@@ -21,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
         explicit Utilisateur(const std::string& d) : dossier(d)
         {
             std::filesystem::create_directories(dossier);
-            u->SetRepertoire(9, 0, dossier.c_str());
-            u->SetRepertoire(3, 0, dossier.c_str());
+            u->SetRepertoire(REPERTOIRE_OUTILS, 0, dossier.c_str());
+            u->SetRepertoire(REPERTOIRE_MODELES_OUTILS, 0, dossier.c_str());
         }
         ~Utilisateur()
         {

@@ -6,6 +6,7 @@
 #include "apps/Kalvex8/Kalvex8Doc.h"
 #include "apps/Kalvex8/NCProfilPreference.h"
 #include "services/application/ObjetsProgramme.h"
+#include "apps/Kalvex8/NumerosKalvex8.h"
 
 namespace kalvex {
 
@@ -39,7 +40,9 @@ BOOL CDefinitionViewCirculaire::OnInitDialog()
 {
     CDialog::OnInitDialog();
     EcritLibelles(2);
-    const auto texte = [](int b, int c) { return CatalogueMessages.GetMessage(2, 2, b, c); };
+    const auto texte = [](int b, int c) {
+        return CatalogueMessages.GetMessage(2, MsgKalvexDefinitionArc::GROUPE, b, c);
+    };
     SetDlgItemText(1044, texte(3, 3));
     SetDlgItemText(1059, texte(4, 1));
     SetDlgItemText(1061, texte(4, 2));

@@ -6,6 +6,7 @@
 #include "apps/Kalvex8/Kalvex8Doc.h"
 #include "apps/Kalvex8/NCProfilPreference.h"
 #include "services/application/ObjetsProgramme.h"
+#include "apps/Kalvex8/NumerosKalvex8.h"
 
 namespace kalvex {
 
@@ -35,7 +36,9 @@ BOOL CDefinitionViewLineaire::OnInitDialog()
 {
     CDialog::OnInitDialog();
     EcritLibelles(3);
-    const auto texte = [](int b, int c) { return CatalogueMessages.GetMessage(2, 3, b, c); };
+    const auto texte = [](int b, int c) {
+        return CatalogueMessages.GetMessage(2, MsgKalvexDefinitionLigne::GROUPE, b, c);
+    };
     const CString h = GetPreferencesProfil().NomAxeHorizontal(true), v = GetPreferencesProfil().NomAxeVertical(true);
     SetDlgItemText(1044, texte(4, 1));
     SetDlgItemText(1049, texte(4, 2) + " " + h);

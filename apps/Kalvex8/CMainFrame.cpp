@@ -428,7 +428,8 @@ void CMainFrame::OnClose()
     GetPreferencesProfil().SauveSous(CString());
     // The layout of the bars: which of them show.
     if (UtilisateurCourant) {
-        const std::string chemin = CheminHote(UtilisateurCourant->GetRepertoire(14) + "kalvex8.wsp").str();
+        const std::string chemin =
+            CheminHote(UtilisateurCourant->GetRepertoire(REPERTOIRE_TRAVAIL) + "kalvex8.wsp").str();
         std::ofstream disposition(chemin);
         for (int i = 0; i < NOMBRE_BARRES; ++i)
             disposition << "barre" << i + 1 << " = " << (m_barres[i].IsWindowVisible() ? 1 : 0) << "\n";

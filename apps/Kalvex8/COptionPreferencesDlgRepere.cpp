@@ -12,6 +12,7 @@
 #include "core/files/TexteValeurs.h"
 #include "platform/ui/CComboBox.h"
 #include "services/application/ObjetsProgramme.h"
+#include "apps/Kalvex8/NumerosKalvex8.h"
 
 namespace kalvex {
 
@@ -26,7 +27,7 @@ END_MESSAGE_MAP()
 
 namespace {
 
-CString Texte(int b, int c) { return CatalogueMessages.GetMessage(2, 6, b, c); }
+CString Texte(int b, int c) { return CatalogueMessages.GetMessage(2, MsgKalvexRepere::GROUPE, b, c); }
 
 CComboBox* Liste(CWnd& page, int id) { return dynamic_cast<CComboBox*>(page.GetDlgItem(id)); }
 

@@ -25,6 +25,7 @@
 #include "services/users/CPassationUtilisateur.h"
 #include "services/users/CUser.h"
 #include "services/users/ListeUsers.h"
+#include "apps/Kalvex8/NumerosKalvex8.h"
 
 namespace kalvex {
 
@@ -156,7 +157,11 @@ bool Kalvex8App::ChargeCatalogues()
     }
     const CString systeme = Machine("FILEMSGSYS");
     if (!Lisible(systeme) || !CatalogueSysteme.InitFichierUnique(systeme))
-        return Abandonne(CatalogueMessages.GetMessage(3, 0, 2, 1) + " : " + systeme), false;
+        return Abandonne(CatalogueMessages.GetMessage(3, MsgKalvexErreurs::GROUPE,
+                                                      MsgKalvexErreurs::RUBRIQUE_CATALOGUES,
+                                                      MsgKalvexErreurs::CATALOGUE_SYSTEME) +
+                         " : " + systeme),
+               false;
     return true;
 }
 
@@ -173,7 +178,8 @@ bool Kalvex8App::ChargeUtilisateur()
     if (m_strUtilisateur.IsEmpty()) return true;
     CUser* utilisateur = ListeUsersGlobal->ChercheUtilisateur(m_strUtilisateur);
     if (!utilisateur) {
-        Abandonne(CatalogueMessages.GetMessage(3, 0, 0, 2));
+        Abandonne(CatalogueMessages.GetMessage(3, MsgKalvexErreurs::GROUPE, MsgKalvexErreurs::RUBRIQUE_SAISIE,
+                                               MsgKalvexErreurs::UTILISATEUR_INCONNU));
         return false;
     }
     if (!transmis) {
@@ -262,7 +268,8 @@ CAboutDlg::CAboutDlg() : CDialog(100) {}
 BOOL CAboutDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    const CString titre = CatalogueMessages.GetMessage(9, 2, 0, 1);
+    const CString titre =
+        CatalogueMessages.GetMessage(9, MsgKalvexCadre::GROUPE, MsgKalvexCadre::RUBRIQUE_TITRE, MsgKalvexCadre::TITRE);
     SetWindowText(titre);
     CString version;
     version.Format("%s %d.%d.%d     %s", titre.c_str(), 2, 0, 5, "17/11/2004");

@@ -15,6 +15,7 @@
 #include "platform/ui/CMenu.h"
 #include "scene/objects/NCObjetCol.h"
 #include "services/application/ObjetsProgramme.h"
+#include "apps/Kalvex8/NumerosKalvex8.h"
 
 namespace kalvex {
 
@@ -194,12 +195,21 @@ void Kalvex8View3D::MenuContextuel(int x, int y)
     CMenu menu;
     menu.CreatePopupMenu();
     if (d->m_extrusion) {
-        menu.AppendMenu(MF_STRING, ID_REVOLUTION, CatalogueMessages.GetMessage(4, 2, 7, 0));
+        menu.AppendMenu(MF_STRING, ID_REVOLUTION,
+                        CatalogueMessages.GetMessage(4, MsgKalvexMenuAffichage::GROUPE,
+                                                     MsgKalvexMenuAffichage::RUBRIQUE_APERCU, 0));
         CString profondeur;
         FormateReel(profondeur, d->m_profondeurExtrusion);
-        menu.AppendMenu(MF_STRING, ID_PROFONDEUR, CatalogueMessages.GetMessage(4, 2, 7, 1) + "(= " + profondeur + ")");
+        menu.AppendMenu(MF_STRING, ID_PROFONDEUR,
+                        CatalogueMessages.GetMessage(4, MsgKalvexMenuAffichage::GROUPE,
+                                                     MsgKalvexMenuAffichage::RUBRIQUE_APERCU,
+                                                     MsgKalvexMenuAffichage::PROFONDEUR) +
+                            "(= " + profondeur + ")");
     } else {
-        menu.AppendMenu(MF_STRING, ID_REVOLUTION, CatalogueMessages.GetMessage(4, 2, 7, 2));
+        menu.AppendMenu(MF_STRING, ID_REVOLUTION,
+                        CatalogueMessages.GetMessage(4, MsgKalvexMenuAffichage::GROUPE,
+                                                     MsgKalvexMenuAffichage::RUBRIQUE_APERCU,
+                                                     MsgKalvexMenuAffichage::EXTRUSION));
     }
     POINT ecran{x, y};
     ClientToScreen(&ecran);

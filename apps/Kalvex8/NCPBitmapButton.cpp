@@ -6,6 +6,7 @@
 
 #include "apps/Kalvex8/ImagesKalvex8.h"
 #include "services/application/ObjetsProgramme.h"
+#include "apps/Kalvex8/NumerosKalvex8.h"
 
 namespace kalvex {
 
@@ -61,13 +62,15 @@ void NCPBitmapButton::AppliqueTexteBouton(const CString& texte)
 
 void NCPBitmapButton::InitialiseOK()
 {
-    AppliqueTexteBouton(CatalogueMessages.GetMessage(9, 1, 0, 1));
+    AppliqueTexteBouton(
+        CatalogueMessages.GetMessage(9, MsgKalvexBoutons::GROUPE, MsgKalvexBoutons::RUBRIQUE, MsgKalvexBoutons::OK));
     LoadBitmap(ImageOK(16), false, 0xC0C0C0);
 }
 
 void NCPBitmapButton::InitialiseAnnuler()
 {
-    AppliqueTexteBouton(CatalogueMessages.GetMessage(9, 1, 0, 2));
+    AppliqueTexteBouton(CatalogueMessages.GetMessage(9, MsgKalvexBoutons::GROUPE, MsgKalvexBoutons::RUBRIQUE,
+                                                     MsgKalvexBoutons::ANNULER));
     LoadBitmap(ImageAnnuler(16), false, 0xC0C0C0);
 }
 

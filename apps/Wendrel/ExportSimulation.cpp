@@ -16,6 +16,7 @@
 #include "platform/win32/WinProcess.h"
 #include "services/application/ObjetsProgramme.h"
 #include "services/users/ListeUsers.h"
+#include "services/messages/NumerosSimulateur.h"
 
 namespace {
 
@@ -27,10 +28,10 @@ const char* const Dossiers[15] = {"Apt",   "Controllers", "Holders", "Clamps",  
 // the suite's installation when no program of the process loaded it.
 bool CatalogueSystemePret()
 {
-    if (!CatalogueSysteme.GetMessage(1, 1, 0, 0).IsEmpty()) return true;
+    if (!CatalogueSysteme.GetMessage(1, MsgSystemeDossiers::NOM, 0, 0).IsEmpty()) return true;
     const CString chemin = CAddinSettings::LitValeurRegistre("SOFTWARE\\Halvorn\\Orvanix8\\FILEMSGSYS");
     return !chemin.IsEmpty() && CatalogueSysteme.InitFichierUnique(chemin) &&
-           !CatalogueSysteme.GetMessage(1, 1, 0, 0).IsEmpty();
+           !CatalogueSysteme.GetMessage(1, MsgSystemeDossiers::NOM, 0, 0).IsEmpty();
 }
 
 // The user of the entry template, read by the users service from a private copy of it.

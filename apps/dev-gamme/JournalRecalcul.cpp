@@ -5,6 +5,7 @@
 #include "plan/process/JournalGamme.h"
 #include "services/application/CrochetsApplication.h"
 #include "services/messages/CMessage.h"
+#include "services/messages/NumerosSimulateur.h"
 
 namespace {
 
@@ -52,7 +53,10 @@ void JournalRecalcul::Journal(const char* texte)
 
 void JournalRecalcul::EchecEcriture(const char* chemin, const char* raison)
 {
-    if (s_courant) s_courant->Erreur("%s %s: %s", GetMessage(3, 30, 3, 0).c_str(), chemin, raison);
+    if (s_courant)
+        s_courant->Erreur("%s %s: %s",
+                          GetMessage(3, MsgNonCharge::GROUPE, MsgNonCharge::IMPOSSIBLE_ECRIRE_FICHIER, 0).c_str(),
+                          chemin, raison);
 }
 
 int JournalRecalcul::Boite(const char* texte, const char* titre, unsigned type)

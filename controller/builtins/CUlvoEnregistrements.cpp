@@ -74,7 +74,7 @@ void CMacro::OuvreFichierRecord()
     // Only a bare name, numbered by depth, in the user's temporary folder.
     CString nom;
     nom.Format("record%d.txt", int(pile.size()));
-    const CString chemin = GetCheminUtilisateur(14, nom.c_str());
+    const CString chemin = GetCheminUtilisateur(REPERTOIRE_TRAVAIL, nom.c_str());
     u->EnregistreAppelFichier(chemin.c_str());
     CUlvo::FichierRecord& entree = pile.back();
     entree.chemin = chemin;

@@ -450,11 +450,11 @@ void Varenv(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeur* r
     CUlvo* u = cadre.GetUlvo();
     CString dossier;
     if (cle == "REP_PROGRAMMES" || cle == "DIR_PROGRAM") {
-        dossier = GetRepertoireUtilisateur(11);
+        dossier = GetRepertoireUtilisateur(REPERTOIRE_ISO);
     } else if (cle == "REP_TEMPORAIRE" || cle == "DIR_TEMPORARY") {
-        dossier = GetRepertoireUtilisateur(14);
+        dossier = GetRepertoireUtilisateur(REPERTOIRE_TRAVAIL);
     } else if (cle == "REP_ARMOIRES" || cle == "DIR_CONTROL") {
-        dossier = GetRepertoireUtilisateur(2);
+        dossier = GetRepertoireUtilisateur(REPERTOIRE_CONTROLEURS);
     } else if (cle == "MEMORY") {
         const CValeur& memoire = u->GetPile().GetDossierProgrammes(0);
         dossier = memoire.IsChaine() ? memoire.GetChaine() : "";

@@ -296,8 +296,8 @@ void CUlvo::UpdateCurPos()
 
 void CUlvo::InitChemins()
 {
-    m_def.repertoireUtilisateur.SetValeur(GetCheminUtilisateur(2, "").c_str());
+    m_def.repertoireUtilisateur.SetValeur(GetCheminUtilisateur(REPERTOIRE_CONTROLEURS, "").c_str());
     m_def.repertoireMachine.SetValeur(
-        GetCheminUtilisateur(7, m_machine ? m_machine->GetCinematique().c_str() : "").c_str());
-    m_def.repertoireInclusion.SetValeur(GetCheminUtilisateur(11, "").c_str());
+        GetCheminUtilisateur(REPERTOIRE_MACHINES, m_machine ? m_machine->GetCinematique().c_str() : "").c_str());
+    m_def.repertoireInclusion.SetValeur(GetCheminUtilisateur(REPERTOIRE_ISO, "").c_str());
 }

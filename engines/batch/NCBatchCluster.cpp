@@ -36,9 +36,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int REPERTOIRE_GAMMES = 6;
-constexpr int REPERTOIRE_TRAVAIL = 14;
-constexpr int REPERTOIRE_BATCH = 17;
 const char* const kEntete = "# Orvanix8 cluster batch: the plans of one job array, one a task";
 const char* const kFin = "fin";           // what the task's run became, written last
 const char* const kJournal = "tache.log"; // the task's standard output and error

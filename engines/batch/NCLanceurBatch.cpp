@@ -58,10 +58,6 @@ using namespace FichiersBatch;
 
 namespace {
 
-// The plans folder of a user: relative plan names of a batch plan resolve there.
-constexpr int REPERTOIRE_GAMMES = 6;
-constexpr int REPERTOIRE_TRAVAIL = 14;
-
 // The frame of a batch simulation: the window-free frame, which also films the stock at the
 // display steps of the Z-buffer run, no closer than a share of the run's records, so that a
 // film holds about a thousand frames at most however long the program. Hidden, it serves each

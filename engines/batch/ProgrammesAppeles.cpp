@@ -34,7 +34,7 @@ std::vector<CString> ProgrammesAppeles(CUser& utilisateur, const CString& plan, 
     std::vector<CString> releve;
     // The user as he is, but for his work folder.
     CUser travail(utilisateur);
-    travail.SetRepertoire(14, 3, dossierTravail);
+    travail.SetRepertoire(REPERTOIRE_TRAVAIL, 3, dossierTravail);
     UtilisateurCourantPour courant(travail);
     NCGammeSelection gamme;
     gamme.SetBatch(true);

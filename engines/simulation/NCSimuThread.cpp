@@ -32,8 +32,6 @@ namespace {
 
 // Slices in which the thread waits, so that a stop is seen within one.
 constexpr DWORD TRANCHE_ATTENTE = 20;
-// The user's folder of batch results.
-constexpr int REPERTOIRE_RESULTATS = 17;
 
 } // namespace
 
@@ -254,7 +252,7 @@ void NCSimuThread::Prepare()
         if (!nom.IsEmpty()) {
             NCFileSystem fichiers;
             for (const char* extension : {".out", ".err"}) {
-                const CString chemin = GetCheminUtilisateur(REPERTOIRE_RESULTATS, nom + extension);
+                const CString chemin = GetCheminUtilisateur(REPERTOIRE_BATCH, nom + extension);
                 if (fichiers.Existe(chemin)) fichiers.SupprimeFichier(chemin);
             }
         }

@@ -19,6 +19,7 @@
 #include "scene/sets/NCObjetElement.h"
 #include "services/messages/CMessage.h"
 #include "services/paths/FonctionsChemin.h"
+#include "services/messages/NumerosSimulateur.h"
 
 namespace {
 
@@ -211,7 +212,9 @@ bool Constructeur::AjouteModele(NCMachineEntite* e, const CString& nom, const DA
     if (!IsNomFeuille(nom.c_str())) {
         if (m_messages) {
             CString texte;
-            texte.Format("%s: %s(%d): %s", GetMessage(3, 31, 1, 0).c_str(), m_chemin.c_str(), r.ligne, nom.c_str());
+            texte.Format("%s: %s(%d): %s",
+                         GetMessage(3, MsgImportDonnees::GROUPE, MsgImportDonnees::NOM_HORS_DOSSIER, 0).c_str(),
+                         m_chemin.c_str(), r.ligne, nom.c_str());
             m_messages->AddTail(texte);
         }
         return false;

@@ -18,6 +18,7 @@
 #include "services/messages/CMessage.h"
 #include "services/paths/CheminsUtilisateur.h"
 #include "services/paths/FonctionsChemin.h"
+#include "services/messages/NumerosSimulateur.h"
 
 namespace {
 
@@ -129,7 +130,8 @@ void Signale(CStringList* messages, const char* fichier, const CString& nom)
 {
     if (!messages) return;
     CString texte;
-    texte.Format("%s: %s: %s", GetMessage(3, 31, 1, 0).c_str(), fichier, nom.c_str());
+    texte.Format("%s: %s: %s", GetMessage(3, MsgImportDonnees::GROUPE, MsgImportDonnees::NOM_HORS_DOSSIER, 0).c_str(),
+                 fichier, nom.c_str());
     messages->AddTail(texte);
 }
 
@@ -237,7 +239,7 @@ void RtcpDefaut(NCMachineMove& mm, NCListeS<DATA_OVN6>& liste, const char* chemi
     if (!mm.GetEnvironnement()) {
         CString nom = mm.GetFichierVariable();
         if (nom.IsEmpty()) nom = NCFileSystem::GetNomSansExtension(NomFichierDuChemin(chemin).c_str()) + ".var";
-        const CString fichier = GetCheminUtilisateur(13, nom.c_str());
+        const CString fichier = GetCheminUtilisateur(REPERTOIRE_INITIALISATIONS, nom.c_str());
         NCFileSystem fs;
         if (!fs.Existe(fichier.c_str())) {
             if (FILE* f = OuvreFichier(fichier.c_str(), "w")) std::fclose(f);
@@ -357,7 +359,7 @@ bool ImporteMachineOVN6(NCMachineMove& mm, const char* chemin, const char* fichi
     // The machine folder is made aside, with its memory and its model files, and put in
     // place once its definition is saved.
     NCFileSystem fs;
-    const CString final = SansSeparateurFinal(GetRepertoireUtilisateur(7)) + "\\" + d.cinematique;
+    const CString final = SansSeparateurFinal(GetRepertoireUtilisateur(REPERTOIRE_MACHINES)) + "\\" + d.cinematique;
     const CString provisoire = DossierProvisoire(final);
     if (!fs.CreeArborescence(provisoire.c_str())) return false;
     fs.CopieRepertoire(DossierMemoireSource(liste, dossierCinematique, d.cinematique).c_str(),

@@ -7,6 +7,7 @@
 #include "machine/state/NCMachinePosition.h"
 #include "scene/objects/NCMiseEnPosition.h"
 #include "services/messages/CMessage.h"
+#include "services/messages/NumerosSimulateur.h"
 
 namespace {
 
@@ -146,7 +147,7 @@ CString NCLiaison::GetNomType() const
 {
     static const int numeros[6] = {2, 4, 1, 5, 6, 10};
     if (m_nType > AUCUNE) return CString();
-    return GetMessage(17, 0, 1, numeros[m_nType]);
+    return GetMessage(17, MsgLiaisons::GROUPE, MsgLiaisons::RUBRIQUE, numeros[m_nType]);
 }
 
 void NCLiaison::SetFixe(const NCRepere3D& repere)

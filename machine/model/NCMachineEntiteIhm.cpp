@@ -8,6 +8,7 @@
 #include "services/messages/CMessage.h"
 #include "services/paths/FonctionsChemin.h"
 #include "services/paths/OperationsFichier.h"
+#include "services/messages/NumerosSimulateur.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ void NCDessinLiaison::Memorise(const NCVecteur3D& min, const NCVecteur3D& max, i
 
 NCMachineEntiteIhm::NCMachineEntiteIhm(NCMachineEntite* entite)
     : m_pEntite(entite), m_pLiaison(entite ? &entite->GetLiaison() : nullptr), m_dessin(this, m_pLiaison),
-      m_libelle(GetMessage(7, 0, 0, 1))
+      m_libelle(GetMessage(7, MsgEntitesMachine::GROUPE, MsgEntitesMachine::RUBRIQUE, MsgEntitesMachine::REPERE))
 {
 }
 

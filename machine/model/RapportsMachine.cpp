@@ -8,6 +8,7 @@
 #include "machine/model/NCMachineEntite.h"
 #include "machine/state/NCEtat.h"
 #include "services/messages/CMessage.h"
+#include "services/messages/NumerosSimulateur.h"
 
 namespace {
 
@@ -62,15 +63,34 @@ CString DescriptionEntite(const NCMachineEntite* entite)
 {
     if (!entite) return CString();
     CString texte;
-    texte.Format("%s : %s\n", GetMessage(2, 3, 1, 1).c_str(), entite->GetNom().c_str());
-    texte.AppendFormat("%s : %d\n", GetMessage(2, 3, 1, 2).c_str(), entite->GetId());
+    texte.Format(
+        "%s : %s\n",
+        GetMessage(2, MsgRapportEntite::GROUPE, MsgRapportEntite::RUBRIQUE_ENTITE, MsgRapportEntite::NOM).c_str(),
+        entite->GetNom().c_str());
+    texte.AppendFormat(
+        "%s : %d\n",
+        GetMessage(2, MsgRapportEntite::GROUPE, MsgRapportEntite::RUBRIQUE_ENTITE, MsgRapportEntite::IDENTIFIANT)
+            .c_str(),
+        entite->GetId());
     if (entite->GetRegistre() == -1)
-        texte.AppendFormat("%s : %s\n", GetMessage(2, 3, 1, 3).c_str(), GetMessage(2, 3, 5, 0).c_str());
+        texte.AppendFormat(
+            "%s : %s\n",
+            GetMessage(2, MsgRapportEntite::GROUPE, MsgRapportEntite::RUBRIQUE_ENTITE, MsgRapportEntite::REGISTRE)
+                .c_str(),
+            GetMessage(2, MsgRapportEntite::GROUPE, MsgRapportEntite::AUCUN, 0).c_str());
     else
-        texte.AppendFormat("%s : %d\n", GetMessage(2, 3, 1, 3).c_str(), entite->GetRegistre());
-    texte.AppendFormat("%s : %d\n", GetMessage(2, 3, 1, 4).c_str(), entite->GetCanal());
+        texte.AppendFormat(
+            "%s : %d\n",
+            GetMessage(2, MsgRapportEntite::GROUPE, MsgRapportEntite::RUBRIQUE_ENTITE, MsgRapportEntite::REGISTRE)
+                .c_str(),
+            entite->GetRegistre());
+    texte.AppendFormat(
+        "%s : %d\n",
+        GetMessage(2, MsgRapportEntite::GROUPE, MsgRapportEntite::RUBRIQUE_ENTITE, MsgRapportEntite::CANAL).c_str(),
+        entite->GetCanal());
     if (const NCMachineEntite* parent = entite->GetParent())
-        texte.AppendFormat("%s : %s\n", GetMessage(2, 3, 4, 0).c_str(), parent->GetNom().c_str());
+        texte.AppendFormat("%s : %s\n", GetMessage(2, MsgRapportEntite::GROUPE, MsgRapportEntite::PARENT, 0).c_str(),
+                           parent->GetNom().c_str());
     return texte + DescriptionLiaison(&entite->GetLiaison());
 }
 
@@ -78,25 +98,34 @@ CString DescriptionLiaison(const NCLiaison* liaison)
 {
     if (!liaison) return CString();
     CString texte;
-    texte.Format("%s : %s\n", GetMessage(2, 3, 2, 0).c_str(), liaison->GetNomType().c_str());
+    texte.Format("%s : %s\n", GetMessage(2, MsgRapportEntite::GROUPE, MsgRapportEntite::LIAISON, 0).c_str(),
+                 liaison->GetNomType().c_str());
     CString valeur;
     switch (liaison->GetType()) {
     case NCLiaison::ROTATION:
         FormateVecteur(valeur, liaison->GetCentre());
-        texte.AppendFormat("%s : %s\n", GetMessage(17, 0, 1, 8).c_str(), valeur.c_str());
+        texte.AppendFormat("%s : %s\n",
+                           GetMessage(17, MsgLiaisons::GROUPE, MsgLiaisons::RUBRIQUE, MsgLiaisons::CENTRE).c_str(),
+                           valeur.c_str());
         [[fallthrough]];
     case NCLiaison::TRANSLATION:
         FormateVecteur(valeur, liaison->GetDirection());
-        texte.AppendFormat("%s : %s\n", GetMessage(17, 0, 1, 7).c_str(), valeur.c_str());
+        texte.AppendFormat("%s : %s\n",
+                           GetMessage(17, MsgLiaisons::GROUPE, MsgLiaisons::RUBRIQUE, MsgLiaisons::DIRECTION).c_str(),
+                           valeur.c_str());
         break;
     case NCLiaison::FIXE:
         FormateRepere(valeur, liaison->GetRepereFixe());
-        texte.AppendFormat("%s :\n %s\n", GetMessage(17, 0, 1, 9).c_str(), valeur.c_str());
+        texte.AppendFormat("%s :\n %s\n",
+                           GetMessage(17, MsgLiaisons::GROUPE, MsgLiaisons::RUBRIQUE, MsgLiaisons::REPERE).c_str(),
+                           valeur.c_str());
         break;
     case NCLiaison::ROTULE:
     case NCLiaison::LIBRE:
         FormateVecteur(valeur, liaison->GetCentre());
-        texte.AppendFormat("%s : %s\n", GetMessage(17, 0, 1, 8).c_str(), valeur.c_str());
+        texte.AppendFormat("%s : %s\n",
+                           GetMessage(17, MsgLiaisons::GROUPE, MsgLiaisons::RUBRIQUE, MsgLiaisons::CENTRE).c_str(),
+                           valeur.c_str());
         break;
     default: break;
     }

@@ -19,6 +19,7 @@
 #include "services/paths/CheminsUtilisateur.h"
 #include "services/paths/FonctionsChemin.h"
 #include "services/messages/NumerosInterpreteur.h"
+#include "services/messages/NumerosSimulateur.h"
 
 namespace {
 
@@ -62,7 +63,8 @@ struct DrapeauPortee {
 // The text of the catalogue that stands for "no controller" in the set-up dialog.
 bool IsSansControleur(const CString& controleur)
 {
-    return controleur.IsEmpty() || controleur == GetMessage(2, 4, 9, 0);
+    return controleur.IsEmpty() ||
+           controleur == GetMessage(2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::AUCUN_CONTROLEUR, 0);
 }
 
 } // namespace
@@ -144,8 +146,9 @@ int NCMachineMove::EchangeFichier()
         EchangeChaine("Fichier outil", m_fichierOutil);
         EchangeChaine("Fichier variable", m_fichierVariable);
         if (IsLecture() && memoire && !m_repertoireMemoire.IsEmpty() &&
-            IsRepertoire(GetCheminUtilisateur(7, m_repertoireMemoire)))
-            m_repertoireMemoire = GetCheminRelatifUtilisateur(7, GetCheminUtilisateur(7, m_repertoireMemoire));
+            IsRepertoire(GetCheminUtilisateur(REPERTOIRE_MACHINES, m_repertoireMemoire)))
+            m_repertoireMemoire = GetCheminRelatifUtilisateur(
+                REPERTOIRE_MACHINES, GetCheminUtilisateur(REPERTOIRE_MACHINES, m_repertoireMemoire));
     }
     if (IsEcriture() || !premierePasse) {
         CString bloc;
@@ -196,7 +199,7 @@ int NCMachineMove::Ouvre(const CString& nom, const CString* cinematique, const C
     m_pEnvironnement = nullptr;
     if (!m_fichierVariable.IsEmpty()) {
         m_pEnvironnement = new NCMachineEnviron(this);
-        if (m_pEnvironnement->Charge(GetCheminUtilisateur(13, m_fichierVariable)) != 0) {
+        if (m_pEnvironnement->Charge(GetCheminUtilisateur(REPERTOIRE_INITIALISATIONS, m_fichierVariable)) != 0) {
             delete m_pEnvironnement;
             m_pEnvironnement = nullptr;
         }
@@ -228,7 +231,7 @@ void NCMachineMove::SetCinematique(const CString& cinematique)
 
 void NCMachineMove::SetRepertoireMemoire(const CString& repertoire)
 {
-    const CString relatif = GetCheminRelatifUtilisateur(7, repertoire);
+    const CString relatif = GetCheminRelatifUtilisateur(REPERTOIRE_MACHINES, repertoire);
     if (relatif == m_repertoireMemoire) return;
     m_repertoireMemoire = relatif;
     SetModifie(true);
@@ -249,7 +252,7 @@ void NCMachineMove::SetFichierVariable(const CString& fichier)
     }
     delete m_pEnvironnement;
     m_pEnvironnement = nullptr;
-    const CString chemin = GetCheminUtilisateur(13, fichier);
+    const CString chemin = GetCheminUtilisateur(REPERTOIRE_INITIALISATIONS, fichier);
     if (fichier.IsEmpty() || !FichierLisible(chemin)) return;
     m_pEnvironnement = new NCMachineEnviron(this);
     m_pEnvironnement->Charge(chemin);
@@ -290,7 +293,7 @@ bool NCMachineMove::ChargeMachine()
     Detruit(m_decodages);
     CString dossier(m_cinematique);
     NormaliseRepertoire(dossier);
-    const CString chemin = GetCheminUtilisateur(7, dossier + "control.kin");
+    const CString chemin = GetCheminUtilisateur(REPERTOIRE_MACHINES, dossier + "control.kin");
     if (m_pMachine->ChargeMachine(chemin) != 0) {
         // What the reading found names the file and line; else the file is named.
         CString texte = GetMessage(16, MsgMachine::GROUPE, MsgMachine::MACHINE_NON_CHARGEE, 0) + " ";
@@ -329,8 +332,8 @@ bool NCMachineMove::DemarreControleurs()
     GetEtatCanalAuxiliaire(0);
     CString dossier(m_cinematique);
     NormaliseRepertoire(dossier);
-    const CString definition = GetCheminUtilisateur(2, m_controleur);
-    const CString repertoireMachine = GetCheminUtilisateur(7, dossier);
+    const CString definition = GetCheminUtilisateur(REPERTOIRE_CONTROLEURS, m_controleur);
+    const CString repertoireMachine = GetCheminUtilisateur(REPERTOIRE_MACHINES, dossier);
     for (int i = 0; i < n; ++i) {
         CUlvo* u = s_controleur.cree(this, i);
         m_controleurs.GetElements()[i] = u;
@@ -401,7 +404,7 @@ bool NCMachineMove::LanceProgramme(const CString& programme, int i)
     if (!u || !s_controleur.lanceProgramme) return false;
     CString dossier;
     if (!m_repertoireMemoire.IsEmpty()) {
-        dossier = GetCheminUtilisateur(7, m_repertoireMemoire);
+        dossier = GetCheminUtilisateur(REPERTOIRE_MACHINES, m_repertoireMemoire);
         NormaliseRepertoire(dossier);
     }
     return s_controleur.lanceProgramme(u, dossier, programme);
@@ -654,7 +657,7 @@ CString NCMachineMove::GetNomFichierErreurs(int i) const
         nom.Format("nctape_errors_DLG_%d.log", i);
     else
         nom.Format("nctape_errors_%d_%d.log", m_nNumeroMachine, i);
-    return GetCheminUtilisateur(14, nom);
+    return GetCheminUtilisateur(REPERTOIRE_TRAVAIL, nom);
 }
 
 void NCMachineMove::OuvreLog(int i, bool ajout)

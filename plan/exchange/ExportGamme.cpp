@@ -184,20 +184,21 @@ bool ExporteMachine(Export& e, const CString& source, const CString& cible)
     NCMachineMove machine;
     if (machine.Charge(source) != 0) return true;
     CUser& u = e.utilisateur;
-    const CString controleurs = SansSeparateur(u.GetRepertoire(2));
+    const CString controleurs = SansSeparateur(u.GetRepertoire(REPERTOIRE_CONTROLEURS));
     const CString base = SansSeparateur(e.dossier);
     if (e.machines++ == 0) e.controleurs = NCMachineMove::CopieInclusions();
-    if (!machine.GetControleur().IsEmpty() && e.fs.Existe(u.GetCheminComplet(2, machine.GetControleur())))
+    if (!machine.GetControleur().IsEmpty() &&
+        e.fs.Existe(u.GetCheminComplet(REPERTOIRE_CONTROLEURS, machine.GetControleur())))
         NCMachineMove::CopieAvecInclusions(controleurs, base, machine.GetControleur(), e.controleurs);
 
     // The machine folder: its control.kin and the files of its entities beside it.
     const CString cinematique = machine.GetCinematique();
     if (IsNomEchangeSur(cinematique)) {
-        CString dossier = u.GetRepertoire(7) + cinematique;
+        CString dossier = u.GetRepertoire(REPERTOIRE_MACHINES) + cinematique;
         NormaliseRepertoire(dossier);
         NCMachine definition;
         if (definition.Charge(dossier + "control.kin") == 0 && !definition.GetNomMGI().IsEmpty() &&
-            e.fs.Existe(u.GetCheminComplet(2, definition.GetNomMGI())))
+            e.fs.Existe(u.GetCheminComplet(REPERTOIRE_CONTROLEURS, definition.GetNomMGI())))
             NCMachineMove::CopieAvecInclusions(controleurs, base, definition.GetNomMGI(), e.controleurs);
         CString vers = e.dossier + cinematique;
         NormaliseRepertoire(vers);
@@ -207,7 +208,7 @@ bool ExporteMachine(Export& e, const CString& source, const CString& cible)
     }
     const CString memoire = machine.GetRepertoireMemoire();
     if (!memoire.IsEmpty() && IsNomEchangeSur(memoire)) {
-        CString dossier = u.GetRepertoire(7) + memoire, vers = e.dossier + memoire;
+        CString dossier = u.GetRepertoire(REPERTOIRE_MACHINES) + memoire, vers = e.dossier + memoire;
         NormaliseRepertoire(dossier);
         NormaliseRepertoire(vers);
         e.fs.CreeArborescence(vers);
@@ -311,10 +312,13 @@ void ExporteProgrammesAppeles(Export& e, const CString& plan)
     }
     for (CString chemin : appeles) {
         chemin.Replace('/', '\\');
-        if (chemin.IsEmpty() || Contient(e.copies, chemin, false) || u.IsCheminDansRepertoire(7, chemin)) continue;
+        if (chemin.IsEmpty() || Contient(e.copies, chemin, false) ||
+            u.IsCheminDansRepertoire(REPERTOIRE_MACHINES, chemin))
+            continue;
         *e.copies.AjouteElement() = chemin;
-        const CString nom =
-            u.IsCheminDansRepertoire(11, chemin) ? u.GetCheminRelatif(11, chemin) : DernierElement(chemin);
+        const CString nom = u.IsCheminDansRepertoire(REPERTOIRE_ISO, chemin)
+                                ? u.GetCheminRelatif(REPERTOIRE_ISO, chemin)
+                                : DernierElement(chemin);
         if (!IsNomEchangeSur(nom)) continue;
         const CString cible = dossier + nom;
         e.fs.CreeArborescence(NCFileSystem::GetRepertoireFichier(cible, true));
@@ -401,7 +405,7 @@ int32_t ExporteGamme(CUser& utilisateur, NCGammeSelection* plan, ClientEchange& 
     if (!client.ChoisitDossierExport(GetMessage(2, MsgEchangeChoixDossier::GROUPE,
                                                 MsgEchangeChoixDossier::RUBRIQUE_CHOIX,
                                                 MsgEchangeChoixDossier::EXPORTER_VERS),
-                                     utilisateur.GetRepertoire(14), choix))
+                                     utilisateur.GetRepertoire(REPERTOIRE_TRAVAIL), choix))
         return 0;
     return ExporteGammeVers(utilisateur, chemin, choix, client);
 }

@@ -265,7 +265,7 @@ void Conversion::Machine(FILE* f)
         const CString ancien = Ancien("VIDOZ", nom);
         if (!m_fs.Existe(mac) && !m_fs.IsRepertoire(dossier) && m_fs.IsRepertoire(ancien))
             m_fs.CopieRepertoire(ancien, dossier);
-        Ajoute(NCGammeElement::TYPE_MACHINE, m_u.GetCheminRelatif(7, mac));
+        Ajoute(NCGammeElement::TYPE_MACHINE, m_u.GetCheminRelatif(REPERTOIRE_MACHINES, mac));
         return;
     }
 }

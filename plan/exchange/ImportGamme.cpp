@@ -178,14 +178,14 @@ bool ImporteMachine(Import& i, const STRUCT_OVERWRITE& r)
 
     CUser& u = i.utilisateur;
     const CString base = SansSeparateur(i.source);
-    const CString controleurs = SansSeparateur(u.GetRepertoire(2));
+    const CString controleurs = SansSeparateur(u.GetRepertoire(REPERTOIRE_CONTROLEURS));
     NCMachineMove::CopieInclusions serie;
     if (!machine.GetControleur().IsEmpty()) i.CopieControleur(base, controleurs, machine.GetControleur(), serie);
 
     // The machine folder replaces the user's of the same name (the old one is kept aside).
     const CString cinematique = machine.GetCinematique();
     CString de = i.source + cinematique;
-    CString vers = u.GetRepertoire(7) + cinematique;
+    CString vers = u.GetRepertoire(REPERTOIRE_MACHINES) + cinematique;
     NormaliseRepertoire(de);
     NormaliseRepertoire(vers);
     if (!IsNomEchangeSur(cinematique) || !IsEcritureAutorisee(vers)) {
@@ -216,7 +216,7 @@ void AjouteProgrammesAppeles(CUser& utilisateur, NCFileSystem& fs, const CString
         if (chemin.GetLength() <= racine.GetLength() || chemin.Left(racine.GetLength()).CompareNoCase(racine) != 0)
             continue;
         const CString nom = chemin.Mid(racine.GetLength());
-        const CString vers = utilisateur.GetCheminComplet(11, nom);
+        const CString vers = utilisateur.GetCheminComplet(REPERTOIRE_ISO, nom);
         if (!IsNomEchangeSur(nom) || !IsEcritureAutorisee(vers)) {
             MessageNomRefuse(nom);
             continue;
@@ -239,7 +239,7 @@ bool NomImport(CUser& utilisateur, const CString& plan, ClientEchange& client, C
         MessageNomRefuse(nom);
         return false;
     }
-    destination = utilisateur.GetRepertoire(6) + nom + ".ovn";
+    destination = utilisateur.GetRepertoire(REPERTOIRE_GAMMES) + nom + ".ovn";
     return true;
 }
 
@@ -268,7 +268,7 @@ bool LieMachine(Import& i, const STRUCT_OVERWRITE& r, ConversionOrientation& con
     conversion.Prepare(GetTypeMachineOVN6(r.source, i.source));
     if (!i.fs.Existe(r.source) || !IsFichierMachineOVN6(r.source)) return false;
     const CString relatif = r.source.Mid(i.source.GetLength());
-    const CString installee = i.utilisateur.GetCheminComplet(7, relatif);
+    const CString installee = i.utilisateur.GetCheminComplet(REPERTOIRE_MACHINES, relatif);
     if (IsNomEchangeSur(relatif) && i.fs.Existe(installee) && IsFichierMachineXP(installee)) return true;
     MessageEchange(GetMessage(3, MsgEchangeFichiers::GROUPE, MsgEchangeFichiers::MACHINE_UTILISATEUR_ABSENTE, 0) + " " +
                    installee);
@@ -444,11 +444,12 @@ bool ImporteGammeV8(CUser& utilisateur, const CString& plan, ClientEchange& clie
     if (!Inventaire(i, parcours) || !parcours()) return false;
     for (const auto& [de, vers] : i.copies) i.Copie(de, vers);
 
-    const CString espace = utilisateur.GetRepertoire(6) + nom + ".wsp";
+    const CString espace = utilisateur.GetRepertoire(REPERTOIRE_GAMMES) + nom + ".wsp";
     if (i.fs.Existe(espace)) i.fs.SupprimeFichier(espace);
-    if (i.fs.Existe(scene)) i.fs.CopieFichier(scene, utilisateur.GetRepertoire(6) + nom + ".scn", false);
+    if (i.fs.Existe(scene))
+        i.fs.CopieFichier(scene, utilisateur.GetRepertoire(REPERTOIRE_GAMMES) + nom + ".scn", false);
     if (i.fs.IsRepertoire(i.source + "Texture\\"))
-        i.fs.CopieRepertoire(i.source + "Texture\\", utilisateur.GetRepertoire(18));
+        i.fs.CopieRepertoire(i.source + "Texture\\", utilisateur.GetRepertoire(REPERTOIRE_TEXTURES));
     return FinImport(i, GetMessage(6, MsgEchangeFaits::GROUPE, MsgEchangeFaits::GAMME_IMPORTEE, 0));
 }
 
@@ -556,7 +557,8 @@ bool ImporteGamme2000(CUser& utilisateur, const CString& plan, ClientEchange& cl
         NCOutilLib librairie;
         if (librairie.Charge(chemin) == 0) librairie.SauveSous(chemin);
     }
-    const CString espace = utilisateur.GetRepertoire(6) + NCFileSystem::GetNomSansExtension(destination) + ".wsp";
+    const CString espace =
+        utilisateur.GetRepertoire(REPERTOIRE_GAMMES) + NCFileSystem::GetNomSansExtension(destination) + ".wsp";
     if (i.fs.Existe(espace)) i.fs.SupprimeFichier(espace);
     return FinImport(i, GetMessage(6, MsgEchangeFaits::GROUPE, MsgEchangeFaits::GAMME_IMPORTEE, 0) + " " + plan);
 }
@@ -579,7 +581,8 @@ CString ExtraitArchiveGamme(CUser& utilisateur, const CString& chemin, ArchiveIm
 {
     if (extraite) *extraite = false;
     NCFileSystem fs(false);
-    const CString dossier = utilisateur.GetRepertoire(14) + NCFileSystem::GetNomSansExtension(chemin) + "\\";
+    const CString dossier =
+        utilisateur.GetRepertoire(REPERTOIRE_TRAVAIL) + NCFileSystem::GetNomSansExtension(chemin) + "\\";
     // Read and checked before anything is written or replaced.
     if (!archive.Ouvre(chemin, dossier, bornes)) {
         if (!archive.GetRaison().IsEmpty())
@@ -634,7 +637,8 @@ int32_t ImporteFichierGamme(CUser& utilisateur, const CString& chemin, ClientEch
     ArchiveImport* source = zip && extraite ? &archive : nullptr;
     NCFileSystem fs(false);
     int32_t resultat = 0;
-    const CString dossier = utilisateur.GetRepertoire(14) + NCFileSystem::GetNomSansExtension(chemin) + "\\";
+    const CString dossier =
+        utilisateur.GetRepertoire(REPERTOIRE_TRAVAIL) + NCFileSystem::GetNomSansExtension(chemin) + "\\";
     if (plan.IsEmpty() && archive.IsEchec()) {
         // said when the archive was read
     } else if (plan.IsEmpty() && extraite)

@@ -4,6 +4,7 @@
 #include "platform/vfw/JpegMemoire.h"
 #include "platform/vfw/WinVfw.h"
 #include "services/registry/Avertissements.h"
+#include "services/messages/NumerosSimulateur.h"
 
 namespace {
 
@@ -66,7 +67,10 @@ bool IsDansImageFilm(const NCEnTeteImageFilm& e, int largeur, int hauteur)
            e.y <= hauteur - e.hauteur;
 }
 
-void SignaleFilmAbime(const char* chemin) { AfficheAvertissementTexte(30, 0, chemin ? chemin : ""); }
+void SignaleFilmAbime(const char* chemin)
+{
+    AfficheAvertissementTexte(MsgSimulationImpossible::FILM_ABIME, 0, chemin ? chemin : "");
+}
 
 HBITMAP CreeImageFilm(int largeur, int hauteur, BITMAPINFOHEADER& e, BYTE** bits)
 {

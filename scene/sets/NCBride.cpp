@@ -16,7 +16,7 @@ NCBride::~NCBride() = default;
 CString NCBride::GetNomComplet()
 {
     // A set without a name has no file, hence no cache files either.
-    return m_sNom.IsEmpty() ? CString() : GetCheminUtilisateur(4, m_sNom.c_str());
+    return m_sNom.IsEmpty() ? CString() : GetCheminUtilisateur(REPERTOIRE_BRIDES, m_sNom.c_str());
 }
 
 int NCBride::Echange(NCFile& fichier)

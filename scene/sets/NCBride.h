@@ -10,7 +10,7 @@ public:
 
     // "nom" in the fixture folder (slot 4); an absolute name stays as it is.
     CString GetNomComplet() override;
-    int GetRepertoire() override { return 4; }
+    int GetRepertoire() override { return REPERTOIRE_BRIDES; }
     // The set's chapters, then "Specifique_Bride".
     int Echange(NCFile& fichier) override;
 

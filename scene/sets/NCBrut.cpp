@@ -18,7 +18,7 @@ NCBrut::~NCBrut() { m_plansCoupe.Vide(); }
 CString NCBrut::GetNomComplet()
 {
     // A set without a name has no file, hence no cache files either.
-    return m_sNom.IsEmpty() ? CString() : GetCheminUtilisateur(5, m_sNom.c_str());
+    return m_sNom.IsEmpty() ? CString() : GetCheminUtilisateur(REPERTOIRE_BRUTS, m_sNom.c_str());
 }
 
 void NCBrut::PrepareDessin(CGL& scene)

@@ -15,7 +15,7 @@ public:
 
     // "nom" in the stock folder (slot 5); an absolute name stays as it is.
     CString GetNomComplet() override;
-    int GetRepertoire() override { return 5; }
+    int GetRepertoire() override { return REPERTOIRE_BRUTS; }
 
     float GetAngleDebutCoupe() const { return m_fAngleDebutCoupe; }
     float GetAngleOuvertureCoupe() const { return m_fAngleOuvertureCoupe; }

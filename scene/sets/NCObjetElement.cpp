@@ -11,6 +11,7 @@
 #include "scene/sets/NCObjetSetMep.h"
 #include "services/messages/CMessage.h"
 #include "services/paths/CheminsUtilisateur.h"
+#include "services/messages/NumerosSimulateur.h"
 
 NCVecteur3D DirectionCode(unsigned int code)
 {
@@ -521,12 +522,12 @@ void NCObjetElement::GetParametres(NCVecteur3D& bmin, NCVecteur3D& bmax, float& 
 CString NCObjetElement::GetNomType()
 {
     switch (m_nType) {
-    case TYPE_BOITE: return GetMessage(11, 2, 0, 0);
-    case TYPE_CYLINDRE: return GetMessage(11, 3, 0, 0);
+    case TYPE_BOITE: return GetMessage(11, MsgBoite::GROUPE, 0, 0);
+    case TYPE_CYLINDRE: return GetMessage(11, MsgCylindre::GROUPE, 0, 0);
     case TYPE_PIECE: return GetNomFormat();
-    case TYPE_RESULTAT: return GetMessage(11, 5, 0, 0);
-    case TYPE_PROFIL: return GetMessage(11, 7, 0, 0);
-    default: return GetMessage(11, 1, 0, 0);
+    case TYPE_RESULTAT: return GetMessage(11, MsgResultatSauve::GROUPE, 0, 0);
+    case TYPE_PROFIL: return GetMessage(11, MsgProfilElement::GROUPE, 0, 0);
+    default: return GetMessage(11, MsgElement::GROUPE, 0, 0);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "scene/sets/NCObjetElement.h"
 #include "services/application/CrochetsApplication.h"
 #include "services/messages/CMessage.h"
+#include "services/messages/NumerosSimulateur.h"
 
 namespace {
 
@@ -69,7 +70,9 @@ bool RepareCorpsSolide(NCObjetCol* objet, int mode, float tolerance, NCPolyTool:
             objet->GetBoite(boite, true);
             const float diagonale = (boite.m_Max - boite.m_Min).Norme();
             if (!(diagonale / 2.0f >= 1.0f)) {
-                BoiteMessageApplication(GetMessage(2, 164, 0, 19), MB_OK);
+                BoiteMessageApplication(
+                    GetMessage(2, MsgValidation::GROUPE, MsgValidation::VALIDATION, MsgValidation::OBJET_TROP_PETIT),
+                    MB_OK);
                 return false;
             }
             if (!RepareObjetSimulation(*objet, mode != 0, t1, t2, 20.0f, 1000, fenetre)) return false;

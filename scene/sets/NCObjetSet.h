@@ -6,6 +6,7 @@
 #include "core/files/NCFileListe.h"
 #include "scene/objects/NCObjet.h"
 #include "scene/sets/NCObjetElement.h"
+#include "services/users/RepertoiresUtilisateur.h"
 
 class NCObjetSet : public NCObjet, public NCFileListe {
 public:
@@ -57,7 +58,7 @@ public:
     virtual void SetToleranceRevolDefaut(int n);
     virtual void SetToleranceRevol(float tolerance);
     virtual float GetToleranceRevol() { return m_fToleranceRevol; }
-    virtual int GetRepertoire() { return 16; }
+    virtual int GetRepertoire() { return REPERTOIRE_AUCUN; }
 
     CString GetNom() const { return m_sNom; }
     void SetNom(const CString& nom) { m_sNom = nom; }

@@ -2,6 +2,7 @@
 
 #include "core/files/NCFile.h"
 #include "services/application/ObjetsProgramme.h"
+#include "services/messages/NumerosSimulateur.h"
 
 NCComparParam::NCComparParam() : m_pCouleurs(new NCTab<NCCouleur>(NOMBRE_COULEURS, 100))
 {
@@ -82,12 +83,26 @@ int NCComparParam::Echange(NCFile& fichier)
 CString GetNomTypeComparaison(int type)
 {
     switch (type) {
-    case 1: return CatalogueMessages.GetMessage(8, 7, 14, 2);
-    case 2: return CatalogueMessages.GetMessage(8, 7, 14, 3);
-    case 3: return CatalogueMessages.GetMessage(8, 7, 14, 4);
-    case 4: return CatalogueMessages.GetMessage(8, 7, 14, 5);
-    case 5: return CatalogueMessages.GetMessage(8, 7, 14, 7);
-    case 6: return CatalogueMessages.GetMessage(8, 7, 14, 6);
-    default: return CatalogueMessages.GetMessage(8, 7, 14, 1);
+    case 1:
+        return CatalogueMessages.GetMessage(8, MsgBarreMesure::GROUPE, MsgBarreMesure::RUBRIQUE_TYPES_MESURE,
+                                            MsgBarreMesure::TYPE_DISTANCE);
+    case 2:
+        return CatalogueMessages.GetMessage(8, MsgBarreMesure::GROUPE, MsgBarreMesure::RUBRIQUE_TYPES_MESURE,
+                                            MsgBarreMesure::TYPE_ANGLE);
+    case 3:
+        return CatalogueMessages.GetMessage(8, MsgBarreMesure::GROUPE, MsgBarreMesure::RUBRIQUE_TYPES_MESURE,
+                                            MsgBarreMesure::TYPE_RAYON);
+    case 4:
+        return CatalogueMessages.GetMessage(8, MsgBarreMesure::GROUPE, MsgBarreMesure::RUBRIQUE_TYPES_MESURE,
+                                            MsgBarreMesure::TYPE_EPAISSEUR);
+    case 5:
+        return CatalogueMessages.GetMessage(8, MsgBarreMesure::GROUPE, MsgBarreMesure::RUBRIQUE_TYPES_MESURE,
+                                            MsgBarreMesure::TYPE_VOLUME);
+    case 6:
+        return CatalogueMessages.GetMessage(8, MsgBarreMesure::GROUPE, MsgBarreMesure::RUBRIQUE_TYPES_MESURE,
+                                            MsgBarreMesure::TYPE_HAUTEUR);
+    default:
+        return CatalogueMessages.GetMessage(8, MsgBarreMesure::GROUPE, MsgBarreMesure::RUBRIQUE_TYPES_MESURE,
+                                            MsgBarreMesure::TYPE_AUCUN);
     }
 }

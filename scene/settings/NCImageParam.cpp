@@ -89,7 +89,10 @@ NCImageParam* GetImageParamCourant() { return s_imageParamCourant ? s_imageParam
 
 void SetFonctionImageParamCourant(NCImageParam* (*fonction)()) { s_imageParamCourant = fonction; }
 
-CString NCImageParam::GetCheminFilm() const { return GetCheminUtilisateur(12, m_sNomFichier.c_str()); }
+CString NCImageParam::GetCheminFilm() const
+{
+    return GetCheminUtilisateur(REPERTOIRE_SAUVEGARDES, m_sNomFichier.c_str());
+}
 
 int NCImageParam::Echange(NCFile& fichier)
 {

@@ -1,6 +1,7 @@
 #include "scene/settings/TypesMesure.h"
 
 #include "services/messages/CMessage.h"
+#include "services/messages/NumerosSimulateur.h"
 
 int TypeMesureDepuisListe(int index) { return index >= 1 && index <= 6 ? index : 0; }
 
@@ -15,5 +16,6 @@ int CodeAttributMesure(int type)
 void NomTypeMesure(int type, CString& texte)
 {
     static const int numeros[7] = {1, 2, 3, 4, 5, 7, 6};
-    texte = GetMessage(8, 7, 14, type >= 0 && type < 7 ? numeros[type] : 1);
+    texte = GetMessage(8, MsgBarreMesure::GROUPE, MsgBarreMesure::RUBRIQUE_TYPES_MESURE,
+                       type >= 0 && type < 7 ? numeros[type] : MsgBarreMesure::TYPE_AUCUN);
 }

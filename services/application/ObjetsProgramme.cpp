@@ -12,6 +12,7 @@
 #include "services/paths/CheminsUtilisateur.h"
 #include "services/registry/NCRegistre.h"
 #include "services/users/ListeUsers.h"
+#include "services/messages/NumerosSimulateur.h"
 
 CMessage CatalogueMessages;
 CMessage CatalogueSysteme;
@@ -67,7 +68,8 @@ bool InitialiseCatalogues()
     CString systeme = LitMachine("FILEMSGSYS");
     if (!FichierExiste(systeme) || !CatalogueSysteme.InitFichierUnique(systeme)) {
         // The main catalogue is not loaded yet, so its text for this failure is usually empty.
-        CString texte = CatalogueMessages.GetMessage(3, 11, 1, 0);
+        CString texte = CatalogueMessages.GetMessage(3, MsgErreursFenetres::GROUPE,
+                                                     MsgErreursFenetres::CATALOGUE_SYSTEME_ABSENT, 0);
         if (texte.IsEmpty()) texte = "System message file missing or unreadable";
         return Abandonne(texte + " : " + systeme);
     }

@@ -17,6 +17,7 @@
 #include "platform/win32/WinFile.h"
 #include "services/messages/CMessage.h"
 #include "platform/win32/OuvreFichier.h"
+#include "services/messages/NumerosSimulateur.h"
 
 namespace {
 
@@ -1206,6 +1207,6 @@ bool NCFileSystem::FermeFichier(FILE* fichier) { return fichier && std::fclose(f
 
 void NCFileSystem::TextesCopie(CString& t0, CString& t1)
 {
-    t0 = GetMessage(6, 7, 1, 0);
-    t1 = GetMessage(6, 7, 1, 1);
+    t0 = GetMessage(6, MsgNomCopie::GROUPE, MsgNomCopie::RUBRIQUE, 0);
+    t1 = GetMessage(6, MsgNomCopie::GROUPE, MsgNomCopie::RUBRIQUE, MsgNomCopie::DE);
 }

@@ -4,8 +4,9 @@
 #include <string>
 
 #include "services/messages/CMessage.h"
+#include "services/messages/NumerosInterpreteur.h"
 
-CString GetMessageInterpreteur(int numero) { return GetMessage(16, 0, numero, 0); }
+CString GetMessageInterpreteur(int numero) { return GetMessage(16, MsgInterpreteur::GROUPE, numero, 0); }
 
 CString GetMessageInterpreteur(int groupe, int numero) { return GetMessage(16, groupe, numero, 0); }
 

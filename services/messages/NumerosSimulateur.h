@@ -79,6 +79,9 @@ inline constexpr int SIMULATION_COURS_ARRETEZ_AVANT =
 inline constexpr int TOUT_CONTIENT_SERA_PERDU = 3;     // [3,11,8,3] Everything it holds will be lost.
 inline constexpr int IMPOSSIBLE_COPIER_REPERTOIRE = 6; // Cannot copy the folder
 inline constexpr int IMPOSSIBLE_COPIER_MODELE = 5;     // Cannot copy the model
+inline constexpr int CATALOGUE_SYSTEME_ABSENT = 1;     // Cannot load the system message file
+inline constexpr int DOSSIERS_ABSENTS_CREER = 15;      // Some folders of this user do not exist. Create them?
+inline constexpr int CREER_DOSSIER = 16;               // "Create this folder? "
 } // namespace MsgErreursFenetres
 
 // [3,12,n,d]: what keeps a simulation from starting.
@@ -106,6 +109,10 @@ inline constexpr int FICHIER_PAS_FORMAT_ATTENDU = 4;   // [3,12,1,4] The file is
 inline constexpr int MACHINE_NON_CHARGEE = 5;          // Cannot load the machine
 inline constexpr int VERSION_ILLISIBLE = 16;           // This plan file comes from a version that cannot be read:
 inline constexpr int MACHINE_PAS_PRETE = 17; // The machine is not ready to run (its definition or its controllers...
+inline constexpr int FICHIER_INTERFACE_ILLISIBLE = 2; // [3,12,1,2] The decoder's model-entity file cannot be read.
+inline constexpr int FORMAT_INATTENDU = 4;            // [3,12,1,4] The file is not in the expected format:
+inline constexpr int ENTITE_ILLISIBLE = 6;            // [3,12,1,6] An entity of the model-entity file cannot be read...
+inline constexpr int FILM_ABIME = 30;                 // This film is damaged and cannot be read:
 } // namespace MsgSimulationImpossible
 
 // [3,15,n,0]: the solid kit's engine.
@@ -429,3 +436,178 @@ inline constexpr int DEFAUT_TRAVAIL = 36;         // Travail\ by default
 inline constexpr int DEFAUT_PIECES = 43;          // Pieces\ by default
 inline constexpr int DEFAUT_INITIALISATIONS = 46; // Initialisations\ by default
 } // namespace MsgSystemeDossiers
+
+// [8,7,n,d]: Measure
+namespace MsgBarreMesure {
+inline constexpr int GROUPE = 7;
+inline constexpr int MESURE = 0;                 // Measure
+inline constexpr int EPAISSEUR = 1;              // Thickness
+inline constexpr int OPTION_MESURE = 2;          // Measure option
+inline constexpr int POINT = 3;                  // Point
+inline constexpr int PLAN = 4;                   // Plane
+inline constexpr int EFFACER_MESURES = 5;        // Clear the measures
+inline constexpr int DISTANCE = 6;               // Distance
+inline constexpr int DIAMETRE = 8;               // Diameter
+inline constexpr int POSITION_OUTIL = 9;         // Tool position
+inline constexpr int ANGLE = 11;                 // Angle
+inline constexpr int CERCLE = 10;                // Circle
+inline constexpr int OUTIL_PLAN = 12;            // Tool and plane
+inline constexpr int TYPES_COMPARAISON = 13;     // Comparison kinds
+inline constexpr int RUBRIQUE_TYPES_MESURE = 14; // [8,7,14,d]: the kinds of a measure
+inline constexpr int TYPE_AUCUN = 1;             // [8,7,14,1] None
+inline constexpr int TYPE_DISTANCE = 2;          // [8,7,14,2] Distance
+inline constexpr int TYPE_ANGLE = 3;             // [8,7,14,3] Angle
+inline constexpr int TYPE_RAYON = 4;             // [8,7,14,4] Radius
+inline constexpr int TYPE_EPAISSEUR = 5;         // [8,7,14,5] Thickness
+inline constexpr int TYPE_HAUTEUR = 6;           // [8,7,14,6] Height
+inline constexpr int TYPE_VOLUME = 7;            // [8,7,14,7] Volume
+} // namespace MsgBarreMesure
+
+// [11,1,n,d]: Element
+namespace MsgElement {
+inline constexpr int GROUPE = 1;
+inline constexpr int ELEMENT = 0; // Element
+} // namespace MsgElement
+
+// [11,2,n,d]: Box
+namespace MsgBoite {
+inline constexpr int GROUPE = 2;
+inline constexpr int BOITE = 0; // Box
+} // namespace MsgBoite
+
+// [2,164,n,d]: Validation
+namespace MsgValidation {
+inline constexpr int GROUPE = 164;
+inline constexpr int VALIDATION = 0;                     // Validation
+inline constexpr int REFACETTISATION = 3;                // [2,164,0,3] Refaceting...
+inline constexpr int ELEMENT_ENTIEREMENT_VALIDE = 4;     // [2,164,0,4] The element is fully validated.
+inline constexpr int ELEMENT_PAS_PIECE_REFACETTISER = 5; // [2,164,0,5] The element has no part to refacet.
+inline constexpr int ELEMENT_PAS_VALIDE = 7;             // [2,164,0,7] The element is not valid.
+inline constexpr int ELEMENT_PAS_VALIDE_MEME_9 = 9;      // [2,164,0,9] The element is not valid, even refaceted.
+inline constexpr int ELEMENT_PAS_VALIDE_MEME = 10;       // [2,164,0,10] The element is not valid, even refaceted and...
+inline constexpr int APPROXIMATION = 11;                 // [2,164,0,11] Approximating...
+inline constexpr int VALIDATION_13 = 13;                 // [2,164,0,13] Validating...
+inline constexpr int VALIDATION_COMPLETE = 14;           // [2,164,0,14] The validation is complete.
+inline constexpr int VALIDATION_PAS_ABOUTI = 15;         // [2,164,0,15] The validation did not complete.
+inline constexpr int ELEMENT_VALIDE = 16;                // [2,164,0,16] The element is valid.
+inline constexpr int ETAPE = 18;                         // [2,164,0,18] Step
+inline constexpr int REFACETTISER = 1;                   // [2,164,0,1] Refacet
+inline constexpr int APPROXIMER = 8;                     // [2,164,0,8] Approximate
+inline constexpr int VALIDATION_COMPLETE_2 = 12;         // [2,164,0,12] Full validation
+inline constexpr int ARRET = 17;                         // [2,164,0,17] Stop
+inline constexpr int VALIDATION_2 = 2;                   // [2,164,0,2] Validation
+inline constexpr int OBJET_TROP_PETIT = 19;              // [2,164,0,19] The object is too small to be repaired.
+} // namespace MsgValidation
+
+// [2,4,n,d]: Machine installation
+namespace MsgInstallationMachine {
+inline constexpr int GROUPE = 4;
+inline constexpr int RUBRIQUE_TEXTE_11 = 11;      // [2,4,11,d]: n/a
+inline constexpr int TEXTE_2 = 2;                 // [2,4,11,2] n/a
+inline constexpr int RUBRIQUE_PROGRAMME_ISO = 15; // [2,4,15,d]: "ISO program "
+inline constexpr int BIBLIOTHEQUE_OUTILS = 5;     // [2,4,15,5] "Tool library "
+inline constexpr int INSTALLATION_MACHINE = 0;    // Machine installation
+inline constexpr int INSTALLATION = 1;            // Installation
+inline constexpr int CONTROLEUR = 2;              // Controller
+inline constexpr int CINEMATIQUE = 4;             // Kinematics
+inline constexpr int NOUVELLE = 7;                // New
+inline constexpr int CONSTRUCTEUR_MACHINE = 16;   // Machine builder
+inline constexpr int ERREURS = 17;                // Errors
+inline constexpr int AUCUN_CONTROLEUR = 9;        // (no controller)
+inline constexpr int NOUVELLE_CINEMATIQUE = 10;   // (new kinematics)
+inline constexpr int PROGRAMME_ISO = 1;           // [2,4,15,1] ISO program
+inline constexpr int PROGRAMME_APT = 2;           // [2,4,15,2] APT program
+inline constexpr int BRIDE = 3;                   // [2,4,15,3] Fixture
+inline constexpr int BRUT = 4;                    // [2,4,15,4] Stock
+inline constexpr int INITIALISATION = 6;          // [2,4,15,6] Initialisation
+inline constexpr int CHANGEMENT_POSITION = 7;     // [2,4,15,7] Change of position
+inline constexpr int TRANSLATION = 14;            // [2,4,15,14] translation
+inline constexpr int ROTATION = 15;               // [2,4,15,15] rotation
+inline constexpr int MONTAGE = 8;                 // [2,4,15,8] Mounting
+inline constexpr int DEMONTAGE = 9;               // [2,4,15,9] Unmounting
+inline constexpr int SAUVEGARDE = 10;             // [2,4,15,10] Save
+inline constexpr int RUBRIQUE_AUCUNE = 14;        // [2,4,14,d]: None
+inline constexpr int AUCUNE = 1;                  // [2,4,14,1] None
+inline constexpr int COMPENSATION_RAYON = 2;      // [2,4,14,2] Radius compensation
+} // namespace MsgInstallationMachine
+
+// [3,8,n,d]: Cannot create the installation's registry key.
+namespace MsgImpossibleCreerCle {
+inline constexpr int GROUPE = 8;
+inline constexpr int IMPOSSIBLE_CREER_CLE = 1;                // Cannot create the installation's registry key.
+inline constexpr int IMPOSSIBLE_ECRIRE_REGISTRE_REGLAGES = 2; // Cannot write the installation's default settings to...
+} // namespace MsgImpossibleCreerCle
+
+// [11,3,n,d]: Cylinder
+namespace MsgCylindre {
+inline constexpr int GROUPE = 3;
+inline constexpr int CYLINDRE = 0; // Cylinder
+} // namespace MsgCylindre
+
+// [11,5,n,d]: Saved result
+namespace MsgResultatSauve {
+inline constexpr int GROUPE = 5;
+inline constexpr int RESULTAT_SAUVE = 0; // Saved result
+} // namespace MsgResultatSauve
+
+// [11,7,n,d]: Profile
+namespace MsgProfilElement {
+inline constexpr int GROUPE = 7;
+inline constexpr int PROFIL = 0; // Profile
+} // namespace MsgProfilElement
+
+// [3,19,n,0]: the height grid of a part.
+namespace MsgGrilleHauteur {
+inline constexpr int GROUPE = 19;
+inline constexpr int MEMOIRE_INSUFFISANTE = 1; // Not enough memory for the height grid.
+} // namespace MsgGrilleHauteur
+
+// [3,31,n,0]: what an import of machine data or tool lines passes over.
+namespace MsgImportDonnees {
+inline constexpr int GROUPE = 31;
+inline constexpr int NOM_HORS_DOSSIER = 1;      // Name refused, it would leave the target folder
+inline constexpr int LIGNE_OUTIL_COURTE = 2;    // Tool line shorter than a record
+inline constexpr int LIGNE_OUTIL_SANS_CODE = 3; // Tool line without a kind code, passed over
+} // namespace MsgImportDonnees
+
+// [17,0,1,d]: the kinds of a machine link and their parameters.
+namespace MsgLiaisons {
+inline constexpr int GROUPE = 0;
+inline constexpr int RUBRIQUE = 1;
+inline constexpr int FIXE = 1;        // [17,0,1,1] Fixed
+inline constexpr int TRANSLATION = 2; // [17,0,1,2] Translation
+inline constexpr int ROTATION = 4;    // [17,0,1,4] Rotation
+inline constexpr int ROTULE = 5;      // [17,0,1,5] Ball joint
+inline constexpr int LIBRE = 6;       // [17,0,1,6] Free
+inline constexpr int DIRECTION = 7;   // [17,0,1,7] Direction
+inline constexpr int CENTRE = 8;      // [17,0,1,8] Centre
+inline constexpr int REPERE = 9;      // [17,0,1,9] Frame
+inline constexpr int AUCUNE = 10;     // [17,0,1,10] None
+} // namespace MsgLiaisons
+
+// [7,0,0,d]: the names of the machine's entities.
+namespace MsgEntitesMachine {
+inline constexpr int GROUPE = 0;
+inline constexpr int RUBRIQUE = 0;
+inline constexpr int REPERE = 1; // [7,0,0,1] Frame
+} // namespace MsgEntitesMachine
+
+// [2,3,n,d]: the report of a machine entity.
+namespace MsgRapportEntite {
+inline constexpr int GROUPE = 3;
+inline constexpr int RUBRIQUE_ENTITE = 1; // [2,3,1,d]: the entity
+inline constexpr int NOM = 1;             // [2,3,1,1] Name
+inline constexpr int IDENTIFIANT = 2;     // [2,3,1,2] Identifier
+inline constexpr int REGISTRE = 3;        // [2,3,1,3] Register
+inline constexpr int CANAL = 4;           // [2,3,1,4] Channel
+inline constexpr int LIAISON = 2;         // Link
+inline constexpr int PARENT = 4;          // Parent
+inline constexpr int AUCUN = 5;           // none
+} // namespace MsgRapportEntite
+
+// [6,7,1,d]: the name of a copy ("Copy of plan.ovn").
+namespace MsgNomCopie {
+inline constexpr int GROUPE = 7;
+inline constexpr int RUBRIQUE = 1;
+inline constexpr int DE = 1; // [6,7,1,1] of (the text [6,7,1,0] is "Copy")
+} // namespace MsgNomCopie

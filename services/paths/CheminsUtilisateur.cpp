@@ -47,30 +47,33 @@ CString GetCheminUtilisateur(int n, const char* nom)
     CString c(nom);
     if (c.IsEmpty()) return CString();
     NormaliseChemin(c);
-    if (n == 16 || IsCheminAbsolu(c)) return c;
+    if (n == REPERTOIRE_AUCUN || IsCheminAbsolu(c)) return c;
     return RepertoireTemporaire() + c;
 }
 
 CString GetCheminRelatifUtilisateur(int n, const char* chemin)
 {
     if (UtilisateurCourant) return UtilisateurCourant->GetCheminRelatif(n, chemin);
-    return n == 16 ? NomFichierDuChemin(chemin) : CString(chemin);
+    return n == REPERTOIRE_AUCUN ? NomFichierDuChemin(chemin) : CString(chemin);
 }
 
-CString GetCheminModeleOutil(const char* nom) { return GetCheminUtilisateur(3, nom); }
-CString GetCheminRelatifModeleOutil(const char* chemin) { return GetCheminRelatifUtilisateur(3, chemin); }
-CString GetCheminBride(const char* nom) { return GetCheminUtilisateur(4, nom); }
-CString GetCheminRelatifBride(const char* chemin) { return GetCheminRelatifUtilisateur(4, chemin); }
-CString GetCheminBrut(const char* nom) { return GetCheminUtilisateur(5, nom); }
-CString GetCheminRelatifBrut(const char* chemin) { return GetCheminRelatifUtilisateur(5, chemin); }
-CString GetCheminMachine(const char* nom) { return GetCheminUtilisateur(7, nom); }
-CString GetCheminModele(const char* nom) { return GetCheminUtilisateur(8, nom); }
-CString GetCheminRelatifModele(const char* chemin) { return GetCheminRelatifUtilisateur(8, chemin); }
-CString GetCheminOutil(const char* nom) { return GetCheminUtilisateur(9, nom); }
-CString GetCheminRelatifOutil(const char* chemin) { return GetCheminRelatifUtilisateur(9, chemin); }
-CString GetCheminTravail(const char* nom) { return GetCheminUtilisateur(14, nom); }
-CString GetCheminTexture(const char* nom) { return GetCheminUtilisateur(18, nom); }
-CString GetCheminRelatifTexture(const char* chemin) { return GetCheminRelatifUtilisateur(18, chemin); }
+CString GetCheminModeleOutil(const char* nom) { return GetCheminUtilisateur(REPERTOIRE_MODELES_OUTILS, nom); }
+CString GetCheminRelatifModeleOutil(const char* chemin)
+{
+    return GetCheminRelatifUtilisateur(REPERTOIRE_MODELES_OUTILS, chemin);
+}
+CString GetCheminBride(const char* nom) { return GetCheminUtilisateur(REPERTOIRE_BRIDES, nom); }
+CString GetCheminRelatifBride(const char* chemin) { return GetCheminRelatifUtilisateur(REPERTOIRE_BRIDES, chemin); }
+CString GetCheminBrut(const char* nom) { return GetCheminUtilisateur(REPERTOIRE_BRUTS, nom); }
+CString GetCheminRelatifBrut(const char* chemin) { return GetCheminRelatifUtilisateur(REPERTOIRE_BRUTS, chemin); }
+CString GetCheminMachine(const char* nom) { return GetCheminUtilisateur(REPERTOIRE_MACHINES, nom); }
+CString GetCheminModele(const char* nom) { return GetCheminUtilisateur(REPERTOIRE_MODELES, nom); }
+CString GetCheminRelatifModele(const char* chemin) { return GetCheminRelatifUtilisateur(REPERTOIRE_MODELES, chemin); }
+CString GetCheminOutil(const char* nom) { return GetCheminUtilisateur(REPERTOIRE_OUTILS, nom); }
+CString GetCheminRelatifOutil(const char* chemin) { return GetCheminRelatifUtilisateur(REPERTOIRE_OUTILS, chemin); }
+CString GetCheminTravail(const char* nom) { return GetCheminUtilisateur(REPERTOIRE_TRAVAIL, nom); }
+CString GetCheminTexture(const char* nom) { return GetCheminUtilisateur(REPERTOIRE_TEXTURES, nom); }
+CString GetCheminRelatifTexture(const char* chemin) { return GetCheminRelatifUtilisateur(REPERTOIRE_TEXTURES, chemin); }
 
 CString GetCheminAlerte() { return GetCheminTravail("alerte.out"); }
 
@@ -83,7 +86,7 @@ CString CheminBatch(const char* plan, const char* extension)
     nom = nom.Mid(separateur + 1);
     const int point = nom.Find('.');
     if (point >= 0) nom = nom.Left(point);
-    return GetCheminUtilisateur(17, nom + extension);
+    return GetCheminUtilisateur(REPERTOIRE_BATCH, nom + extension);
 }
 
 } // namespace
@@ -94,7 +97,7 @@ CString GetCheminErreursBatch(const char* plan) { return CheminBatch(plan, ".err
 CString GetCheminRapportBatch()
 {
     CUser* public_ = ListeUsersGlobal ? ListeUsersGlobal->GetUtilisateurPublic() : nullptr;
-    return public_ ? public_->GetCheminComplet(14, "BatchReport.txt") : CString();
+    return public_ ? public_->GetCheminComplet(REPERTOIRE_TRAVAIL, "BatchReport.txt") : CString();
 }
 
 CString GetCheminAptPrincipal(int machine, int canal)

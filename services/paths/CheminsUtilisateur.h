@@ -3,6 +3,7 @@
 // install folders of the registry, the current user's slot folders and the file names of
 // the simulation's work folder.
 #include "platform/mfc/CString.h"
+#include "services/users/RepertoiresUtilisateur.h"
 
 // REPINTERFACES and REPSOFTWARE of the machine-wide program key (folders ending with '\').
 CString GetRepertoireInterfaces();

@@ -26,7 +26,7 @@ namespace {
 // the folder is not there or every name is taken.
 CString FichierParDefaut()
 {
-    const CString dossier = GetRepertoireUtilisateur(14);
+    const CString dossier = GetRepertoireUtilisateur(REPERTOIRE_TRAVAIL);
     NCFileSystem fs(true);
     if (dossier.IsEmpty() || !fs.IsRepertoire(dossier)) return CString();
     CString chemin = dossier + "impression.pdf";
@@ -46,7 +46,7 @@ NCImprimante* Imprimante(CString& fichier)
     fichier = FichierParDefaut();
     if (!fichier.IsEmpty()) return new ImprimantePdf(fichier);
     BoiteMessageApplication(GetMessage(1, MsgImprimer::GROUPE, MsgImprimer::RIEN_IMPRIME, 0) + " " +
-                                GetRepertoireUtilisateur(14),
+                                GetRepertoireUtilisateur(REPERTOIRE_TRAVAIL),
                             MB_OK | MB_ICONWARNING);
     return nullptr;
 }

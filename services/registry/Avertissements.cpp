@@ -2,12 +2,14 @@
 
 #include "services/application/CrochetsApplication.h"
 #include "services/messages/CMessage.h"
+#include "services/messages/NumerosSimulateur.h"
 
 namespace {
 
 int Boite(const CString& texte, UINT boutons)
 {
-    return BoiteMessage(texte, GetMessage(2, 1, 1, 0), boutons | MB_ICONWARNING);
+    return BoiteMessage(texte, GetMessage(2, MsgLegendes::GROUPE, MsgLegendes::AVERTISSEMENT, 0),
+                        boutons | MB_ICONWARNING);
 }
 
 } // namespace
@@ -17,14 +19,14 @@ bool IsModeBatch() { return CrochetModeBatch ? CrochetModeBatch() : false; }
 bool AfficheAvertissement(int a, int b)
 {
     bool batch = IsModeBatch();
-    if (!batch) Boite(GetMessage(3, 12, a, b), MB_OK);
+    if (!batch) Boite(GetMessage(3, MsgSimulationImpossible::GROUPE, a, b), MB_OK);
     return batch;
 }
 
 void AfficheAvertissementTexte(int a, int b, const char* texte)
 {
     if (IsModeBatch()) return;
-    Boite(GetMessage(3, 12, a, b) + " " + CString(texte), MB_OK);
+    Boite(GetMessage(3, MsgSimulationImpossible::GROUPE, a, b) + " " + CString(texte), MB_OK);
 }
 
 void AfficheTexteAvertissement(const char* texte)
@@ -36,5 +38,5 @@ void AfficheTexteAvertissement(const char* texte)
 bool DemandeConfirmation(int a, int b)
 {
     if (IsModeBatch()) return true;
-    return Boite(GetMessage(3, 12, a, b), MB_OKCANCEL) == IDOK;
+    return Boite(GetMessage(3, MsgSimulationImpossible::GROUPE, a, b), MB_OKCANCEL) == IDOK;
 }

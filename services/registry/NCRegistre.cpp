@@ -6,6 +6,7 @@
 
 #include "services/application/CrochetsApplication.h"
 #include "services/application/ObjetsProgramme.h"
+#include "services/messages/NumerosSimulateur.h"
 
 NCRegistre RegistreProgramme;
 
@@ -126,13 +127,17 @@ int NCRegistre::EcritDefauts()
     DWORD disposition = 0;
     if (RegCreateKeyEx(HKEY_LOCAL_MACHINE, cle, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, &h,
                        &disposition) != ERROR_SUCCESS) {
-        BoiteMessageApplication(GetMessage(3, 8, 1, 0), MB_OK | MB_ICONWARNING);
+        BoiteMessageApplication(
+            GetMessage(3, MsgImpossibleCreerCle::GROUPE, MsgImpossibleCreerCle::IMPOSSIBLE_CREER_CLE, 0),
+            MB_OK | MB_ICONWARNING);
         TermineProgramme(CODE_FIN_INSTALLATION);
         return 1;
     }
     Tient(h);
     if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, cle, 0, KEY_ALL_ACCESS, &h) != ERROR_SUCCESS) {
-        BoiteMessageApplication(GetMessage(3, 8, 1, 0), MB_OK | MB_ICONWARNING);
+        BoiteMessageApplication(
+            GetMessage(3, MsgImpossibleCreerCle::GROUPE, MsgImpossibleCreerCle::IMPOSSIBLE_CREER_CLE, 0),
+            MB_OK | MB_ICONWARNING);
         TermineProgramme(CODE_FIN_INSTALLATION);
         return 1;
     }
@@ -150,7 +155,9 @@ int NCRegistre::EcritDefauts()
         CString valeur(d[1]);
         if (RegSetValueEx(m_cle, d[0], 0, REG_SZ, reinterpret_cast<const BYTE*>(valeur.c_str()),
                           DWORD(valeur.GetLength() + 1)) != ERROR_SUCCESS) {
-            BoiteMessageApplication(GetMessage(3, 8, 2, 0), MB_OK | MB_ICONWARNING);
+            BoiteMessageApplication(GetMessage(3, MsgImpossibleCreerCle::GROUPE,
+                                               MsgImpossibleCreerCle::IMPOSSIBLE_ECRIRE_REGISTRE_REGLAGES, 0),
+                                    MB_OK | MB_ICONWARNING);
             break;
         }
     }

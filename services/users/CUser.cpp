@@ -65,7 +65,12 @@ const CleRepertoire Cles[CUser::NombreRepertoires] = {
 };
 
 // The order in which the slots are written (slot 16 is never stored).
-const int OrdreFichier[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 13, 15, 17, 18};
+const int OrdreFichier[] = {
+    REPERTOIRE_PRINCIPAL,   REPERTOIRE_APT,     REPERTOIRE_CONTROLEURS,     REPERTOIRE_MODELES_OUTILS,
+    REPERTOIRE_BRIDES,      REPERTOIRE_BRUTS,   REPERTOIRE_GAMMES,          REPERTOIRE_MACHINES,
+    REPERTOIRE_MODELES,     REPERTOIRE_OUTILS,  REPERTOIRE_PIECES,          REPERTOIRE_ISO,
+    REPERTOIRE_SAUVEGARDES, REPERTOIRE_TRAVAIL, REPERTOIRE_INITIALISATIONS, REPERTOIRE_XML,
+    REPERTOIRE_BATCH,       REPERTOIRE_TEXTURES};
 
 CString Systeme(int n) { return CatalogueSysteme.GetMessage(1, n, 0, 0); }
 
@@ -222,7 +227,7 @@ CString CUser::GetCheminComplet(int n, const char* nom) const
 
 CString CUser::GetCheminRelatif(int n, const char* chemin) const
 {
-    if (n == 16) return NomFichierDuChemin(chemin);
+    if (n == REPERTOIRE_AUCUN) return NomFichierDuChemin(chemin);
     CString c(chemin);
     if (c.IsEmpty()) return CString();
     NormaliseChemin(c);
@@ -240,7 +245,8 @@ CString CUser::GetCheminRelatifRepertoire(int n, const char* repertoire) const
     if (r.IsEmpty()) return CString();
     NCFileSystem::NormaliseRepertoire(r);
     if (!NCFileSystem(true).IsRepertoire(r)) {
-        BoiteMessageApplication(GetMessage(3, 11, 2, 0) + " : " + r, MB_OK);
+        BoiteMessageApplication(
+            GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::DOSSIER_INTROUVABLE, 0) + " : " + r, MB_OK);
         return CString();
     }
     CString dossier = GetRepertoire(n);
@@ -265,17 +271,17 @@ void CUser::SetRepertoire(int n, int type, const char* nom)
     if (type == 0 || type == 3)
         valeur = nom;
     else if (type == 1)
-        valeur = GetNomRepertoire(0) + nom;
+        valeur = GetNomRepertoire(REPERTOIRE_PRINCIPAL) + nom;
     if (type == 2) {
         // A shared slot keeps no folder of its own (the XML and texture slots record the
         // main folder), but it is shared all the same.
-        if (n != 15 && n != 18) {
+        if (n != REPERTOIRE_XML && n != REPERTOIRE_TEXTURES) {
             m_repertoires[n].nom.Empty();
             m_repertoires[n].chemin.Empty();
             m_repertoires[n].type = 2;
             return;
         }
-        valeur = GetNomRepertoire(0) + nom;
+        valeur = GetNomRepertoire(REPERTOIRE_PRINCIPAL) + nom;
     }
     NCFileSystem::NormaliseRepertoire(valeur);
     m_repertoires[n].nom = valeur;
@@ -309,7 +315,7 @@ void CUser::ModifieRepertoire(int n, int type, const char* nom)
     if (type == 0 || type == 3)
         valeur = nom;
     else if (type == 1)
-        valeur = GetNomRepertoire(0) + nom;
+        valeur = GetNomRepertoire(REPERTOIRE_PRINCIPAL) + nom;
     NCFileSystem::NormaliseRepertoire(valeur);
     m_repertoires[n].nom = valeur;
     m_repertoires[n].chemin = ExpandeVariables(valeur);
@@ -332,12 +338,12 @@ void CUser::RecaleRepertoire(int n, const char* repertoire)
 CString CUser::GetCheminPreferences() const
 {
     if (!NomFichierSur(m_nom)) return CString();
-    return GetCheminComplet(0, m_nom + ".prf");
+    return GetCheminComplet(REPERTOIRE_PRINCIPAL, m_nom + ".prf");
 }
 
 void CUser::CreeRepertoireBatch()
 {
-    if (GetRepertoire(17).IsEmpty()) SetRepertoire(17, 1, "BATCH");
+    if (GetRepertoire(REPERTOIRE_BATCH).IsEmpty()) SetRepertoire(REPERTOIRE_BATCH, 1, "BATCH");
 }
 
 void CUser::Renomme(const char* nom)
@@ -346,7 +352,7 @@ void CUser::Renomme(const char* nom)
         SetNom(nom);
         return;
     }
-    const bool batch = !GetRepertoire(17).IsEmpty();
+    const bool batch = !GetRepertoire(REPERTOIRE_BATCH).IsEmpty();
     const CString anciens[] = {GetCheminPreferences(), batch ? GetCheminBatch() : CString(),
                                batch ? GetCheminBatchTemporaire() : CString()};
     SetNom(nom);
@@ -361,10 +367,10 @@ void CUser::Renomme(const char* nom)
 CString CUser::CheminBatch(const char* suffixe)
 {
     if (!NomFichierSur(m_nom)) return CString();
-    CString dossier = GetRepertoire(17);
+    CString dossier = GetRepertoire(REPERTOIRE_BATCH);
     if (dossier.IsEmpty()) {
         CreeRepertoireBatch();
-        dossier = GetRepertoire(17);
+        dossier = GetRepertoire(REPERTOIRE_BATCH);
     }
     return ExpandeVariables(dossier + m_nom + suffixe);
 }
@@ -393,7 +399,7 @@ int CUser::Echange(NCFile& fichier, bool substitution)
     for (int n : OrdreFichier) {
         CUserRepertoire& r = m_repertoires[n];
         bool avecType = fichier.EchangeEntier(CleType(n), r.type) == 4;
-        if (lecture && (n == 15 || n == 18) && !avecType) {
+        if (lecture && (n == REPERTOIRE_XML || n == REPERTOIRE_TEXTURES) && !avecType) {
             r.type = 2;
             continue;
         }
@@ -405,8 +411,8 @@ int CUser::Echange(NCFile& fichier, bool substitution)
         CUserRepertoire& r = m_repertoires[n];
         if (r.type == 1) {
             CString defaut = SousRepertoireDefaut(n);
-            r.nom = GetNomRepertoire(0) + defaut;
-            r.chemin = ExpandeVariables(GetRepertoire(0) + defaut);
+            r.nom = GetNomRepertoire(REPERTOIRE_PRINCIPAL) + defaut;
+            r.chemin = ExpandeVariables(GetRepertoire(REPERTOIRE_PRINCIPAL) + defaut);
         } else if (r.type == 3) {
             r.chemin = ExpandeVariables(r.nom);
         } else {
@@ -429,9 +435,14 @@ void VerifieRepertoiresUtilisateur(CUser* u)
         if (chemin.IsEmpty() || fs.IsRepertoire(chemin)) continue;
         if (!demande) {
             demande = true;
-            if (BoiteMessageApplication(GetMessage(3, 11, 15, 0), MB_YESNO | MB_ICONQUESTION) == IDNO) return;
+            if (BoiteMessageApplication(
+                    GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::DOSSIERS_ABSENTS_CREER, 0),
+                    MB_YESNO | MB_ICONQUESTION) == IDNO)
+                return;
         }
-        if (BoiteMessageApplication(GetMessage(3, 11, 16, 0) + chemin, MB_YESNO | MB_ICONQUESTION) == IDYES)
+        if (BoiteMessageApplication(GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::CREER_DOSSIER, 0) +
+                                        chemin,
+                                    MB_YESNO | MB_ICONQUESTION) == IDYES)
             CreeRepertoireUtilisateur(chemin);
     }
 }

@@ -2,6 +2,7 @@
 // One user of the users directory: names, rights, the salted password hash and the nineteen
 // directory slots by which every part of the suite files its documents.
 #include "platform/mfc/CString.h"
+#include "services/users/RepertoiresUtilisateur.h"
 
 class NCFile;
 

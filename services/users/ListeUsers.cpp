@@ -219,8 +219,9 @@ ResultatGestion ListeUsers::ModifieUtilisateur(const CUser* demandeur, CUser* ci
     if (!IsMembre(demandeur) || !IsMembre(cible)) return ResultatGestion::Refuse;
     // Whether a row names another place than the slot's folder today.
     const auto deplace = [cible](const DefinitionUtilisateur::Dossier& r) {
-        return r.type != 2 && FormeRepertoire(r.type == 1 ? cible->GetNomRepertoire(0) + r.texte : r.texte) !=
-                                  FormeRepertoire(cible->GetDefinitionRepertoire(r.slot).nom);
+        return r.type != 2 &&
+               FormeRepertoire(r.type == 1 ? cible->GetNomRepertoire(REPERTOIRE_PRINCIPAL) + r.texte : r.texte) !=
+                   FormeRepertoire(cible->GetDefinitionRepertoire(r.slot).nom);
     };
     if (!demandeur->IsAdministrateur()) {
         if (cible != demandeur || d.administrateur || d.nom != cible->GetNomBrut()) return ResultatGestion::Refuse;
@@ -245,8 +246,9 @@ ResultatGestion ListeUsers::ModifieUtilisateur(const CUser* demandeur, CUser* ci
 
 bool ListeUsers::IsDossierSupprimable(const CUser& u) const
 {
-    const CString dossier = u.GetRepertoire(0);
-    if (dossier.IsEmpty() || dossier != FormeRepertoire(u.GetDefinitionRepertoire(0).nom)) return false;
+    const CString dossier = u.GetRepertoire(REPERTOIRE_PRINCIPAL);
+    if (dossier.IsEmpty() || dossier != FormeRepertoire(u.GetDefinitionRepertoire(REPERTOIRE_PRINCIPAL).nom))
+        return false;
     const std::filesystem::path cible = Resolu(dossier);
     return !cible.empty() && cible != cible.root_path() && !TientDossierDAutrui(u, dossier);
 }
@@ -274,7 +276,7 @@ ResultatGestion ListeUsers::SupprimeUtilisateur(const CUser* demandeur, const ch
     if (!u) return ResultatGestion::Introuvable;
     if (u == demandeur || u->IsParDefaut()) return ResultatGestion::Refuse;
     if (avecDossiers && !IsDossierSupprimable(*u)) return ResultatGestion::DossierProtege;
-    const CString dossier = u->GetRepertoire(0);
+    const CString dossier = u->GetRepertoire(REPERTOIRE_PRINCIPAL);
     SupprimeUtilisateur(CString(nom));
     if (!avecDossiers) return ResultatGestion::Fait;
     return NCFileSystem(true).SupprimeRepertoire(dossier, true) ? ResultatGestion::Fait

@@ -41,13 +41,10 @@ public:
     // The name stored relative to the user's tool profile folder.
     void SetNomFichierRelatif(const CString& chemin)
     {
-        m_sNomFichier = GetCheminRelatifUtilisateur(REPERTOIRE_PROFILS, chemin);
+        m_sNomFichier = GetCheminRelatifUtilisateur(REPERTOIRE_OUTILS, chemin);
     }
     CString GetNomFichier() const { return m_sNomFichier; }
 
 protected:
-    // The user folder that holds tool profile files.
-    static constexpr int REPERTOIRE_PROFILS = 9;
-
     CString m_sNomFichier;
 };

@@ -10,7 +10,7 @@ bool NCOutilProfil::ConstruitProfil()
 {
     NCProfilEvolue* profil = NouveauProfil();
     if (m_sNomFichier.IsEmpty()) return false;
-    const CString chemin = GetCheminUtilisateur(REPERTOIRE_PROFILS, m_sNomFichier);
+    const CString chemin = GetCheminUtilisateur(REPERTOIRE_OUTILS, m_sNomFichier);
     if (profil->Charge(chemin) != 0) {
         profil->RAZ();
         return LitAncienProfil(chemin);

@@ -14,7 +14,7 @@ bool NCOutilProfilV8::ConstruitProfil()
     m_pProfilLu = new NCProfilEvolue;
     bool charge = false;
     if (!m_sNomFichier.IsEmpty())
-        charge = m_pProfilLu->Charge(GetCheminUtilisateur(REPERTOIRE_PROFILS, m_sNomFichier)) == 0;
+        charge = m_pProfilLu->Charge(GetCheminUtilisateur(REPERTOIRE_OUTILS, m_sNomFichier)) == 0;
     if (!charge) m_pProfilLu->RAZ();
     ConstruitDepuisProfilLu();
     return charge;

@@ -141,7 +141,7 @@ void NCOutilLib::ConvertitAlesoirsObsolettes()
             FigePlacement(rallonge);
             NCObjetCol* corps = attachement ? attachement : rallonge;
             if (attachement && rallonge) attachement->Ajouter(*rallonge);
-            EcritCorps(GetCheminUtilisateur(3, nom.c_str()), *corps);
+            EcritCorps(GetCheminUtilisateur(REPERTOIRE_MODELES_OUTILS, nom.c_str()), *corps);
             auto* holder = static_cast<NCOutilCAO3D*>(CreeOutil(47, NCOutil::ROLE_Attachement));
             holder->SetNomFichierCAO(nom);
             attachementCao = holder;

@@ -40,6 +40,7 @@
 #include "tools/model/NCOutilFraisage.h"
 #include "tools/model/NCOutilStatic.h"
 #include "tools/model/NCOutilTournage.h"
+#include "services/messages/NumerosSimulateur.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ public:
     bool NomAccepte(const std::string& nom)
     {
         if (IsNomFeuille(nom.c_str())) return true;
-        Signale(GetMessage(3, 31, 1, 0), nom);
+        Signale(GetMessage(3, MsgImportDonnees::GROUPE, MsgImportDonnees::NOM_HORS_DOSSIER, 0), nom);
         return false;
     }
     // The model file of that name in the folder, copied to the user's folder slot under
@@ -305,10 +306,11 @@ bool NCOutilLib::ImporteFichierOutils(const CString& chemin, const CString& doss
         if (Colonne(ligne, 1, ligne.size()).empty()) continue;
         const std::string code = Colonne(ligne, 41, 45);
         if (code.empty() || !IsTexteEntier(code.c_str())) {
-            import.Signale(GetMessage(3, 31, 3, 0));
+            import.Signale(GetMessage(3, MsgImportDonnees::GROUPE, MsgImportDonnees::LIGNE_OUTIL_SANS_CODE, 0));
             continue;
         }
-        if (ligne.size() < LONGUEUR_LIGNE) import.Signale(GetMessage(3, 31, 2, 0));
+        if (ligne.size() < LONGUEUR_LIGNE)
+            import.Signale(GetMessage(3, MsgImportDonnees::GROUPE, MsgImportDonnees::LIGNE_OUTIL_COURTE, 0));
         const LigneOutil l(ligne);
         NCOutil* outil = import.CreeOutilLigne(l);
         if (!outil) continue;
@@ -378,7 +380,7 @@ void NCOutilLib::AssembleOutils(const CString& base, const std::vector<float>& d
         if (premier) joint = *premier;
         CString nom;
         nom.Format("%s%d.tas", base.c_str(), int(tete ? tete->GetNum() : 0));
-        const CString fichier = GetCheminUtilisateur(9, nom.c_str());
+        const CString fichier = GetCheminUtilisateur(REPERTOIRE_OUTILS, nom.c_str());
         for (UINT m = 0; m < g.m_membres.GetNombre(); ++m) {
             const int i = int(*g.m_membres.Element(m));
             membres.push_back(i);

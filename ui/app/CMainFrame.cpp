@@ -1048,7 +1048,8 @@ CFrameWnd* CMainFrame::OuvreFenetreFilm(bool signaleAbsent)
     const bool images = int(simulation->GetTypeSimulation()) == NCGammeSimulation::SIMULATION_ZBUFFER;
     CDocTemplate* modele = images ? app->GetModeleImage6() : app->GetModeleImage();
     if (!modele) return nullptr;
-    const CString film = UtilisateurCourant->GetRepertoire(12) + simulation->GetImageParam()->GetNomFichier();
+    const CString film =
+        UtilisateurCourant->GetRepertoire(REPERTOIRE_SAUVEGARDES) + simulation->GetImageParam()->GetNomFichier();
     // No run recorded the film yet: an empty window would say nothing, and would keep the
     // next run from starting until it is closed.
     const CString lu = images ? CImageView6::NomImages(film) : film;
@@ -1136,7 +1137,7 @@ void CMainFrame::OnChargeVideo()
     CFileDialog dialogue(TRUE, nullptr, nullptr, OFN_HIDEREADONLY,
                          CatalogueMessages.GetMessage(2, MsgFilmsAviPic::GROUPE, MsgFilmsAviPic::FILMS_AVI_PIC_AVI, 0),
                          this);
-    const CString dossier = UtilisateurCourant ? UtilisateurCourant->GetRepertoire(12) : CString();
+    const CString dossier = UtilisateurCourant ? UtilisateurCourant->GetRepertoire(REPERTOIRE_SAUVEGARDES) : CString();
     dialogue.m_ofn.lpstrInitialDir = dossier.c_str();
     if (dialogue.DoModal() != IDOK) return;
     OuvreFilm(dialogue.GetPathName());
@@ -1156,7 +1157,7 @@ void CMainFrame::OnExporteScene()
         CatalogueMessages.GetMessage(6, MsgFiltresFichiers::GROUPE, MsgFiltresFichiers::IMAGES_JPEG_JPG_JPG, 0), this);
     const CString titre =
         CatalogueMessages.GetMessage(2, MsgExporterScene::GROUPE, MsgExporterScene::EXPORTER_SCENE, 0);
-    const CString dossier = UtilisateurCourant ? UtilisateurCourant->GetRepertoire(14) : CString();
+    const CString dossier = UtilisateurCourant ? UtilisateurCourant->GetRepertoire(REPERTOIRE_TRAVAIL) : CString();
     dialogue.m_ofn.lpstrTitle = titre.c_str();
     dialogue.m_ofn.lpstrInitialDir = dossier.c_str();
     if (dialogue.DoModal() != IDOK) return;

@@ -28,8 +28,6 @@ class COrvanix8App : public CWinApp,
 public:
     // The kinds of the pending DDE command.
     enum { DDE_AUCUNE = 0, DDE_OPEN = 1, DDE_SAVE = 2, DDE_SAVEAS = 3, DDE_USER = 4 };
-    // The plans folder of a user.
-    static constexpr int REPERTOIRE_GAMMES = 6;
 
     // Loads the catalogues and the users directory; a missing messages file ends the program.
     COrvanix8App();

@@ -95,7 +95,7 @@ BOOL CBatchEditorDlg::OnInitDialog()
     m_sTitre = GetMessage(2, MsgResultatsBatch::GROUPE, MsgResultatsBatch::RAPPORT_BATCH_GAMME, 0);
     if (!m_pUtilisateur) return TRUE;
     // The report names a plan by its host path.
-    const CString chemin = m_pUtilisateur->GetCheminComplet(6, m_sPlan);
+    const CString chemin = m_pUtilisateur->GetCheminComplet(REPERTOIRE_GAMMES, m_sPlan);
     CString debut, fin;
     LitRapport(rapport, CheminHote(chemin), debut, fin);
     std::vector<CString> date;

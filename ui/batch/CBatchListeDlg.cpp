@@ -27,8 +27,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr int REPERTOIRE_GAMMES = 6;
-
 // The plan paths of a plan's sub-plan elements, in order.
 std::vector<CString> SousGammes(NCGamme& gamme)
 {

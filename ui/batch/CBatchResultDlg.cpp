@@ -136,9 +136,9 @@ void CBatchResultDlg::OnOuvrir()
 {
     CUser* u = GetUtilisateurChoisi();
     const CString plan = u ? GetPlanLigne(m_liste.GetNextItem(-1, LVNI_SELECTED)) : CString();
-    if (plan.IsEmpty() || !FichiersBatch::Existe(u->GetCheminComplet(6, plan))) return;
+    if (plan.IsEmpty() || !FichiersBatch::Existe(u->GetCheminComplet(REPERTOIRE_GAMMES, plan))) return;
     m_nOuverture = 1;
-    m_sPlan = u->GetCheminComplet(6, plan);
+    m_sPlan = u->GetCheminComplet(REPERTOIRE_GAMMES, plan);
     m_pUtilisateur = u;
     EndDialog(IDOK);
 }
@@ -147,7 +147,7 @@ void CBatchResultDlg::OnEdition()
 {
     CUser* u = GetUtilisateurChoisi();
     const CString plan = u ? GetPlanLigne(m_liste.GetNextItem(-1, LVNI_SELECTED)) : CString();
-    if (plan.IsEmpty() || !FichiersBatch::Existe(u->GetCheminComplet(6, plan))) return;
+    if (plan.IsEmpty() || !FichiersBatch::Existe(u->GetCheminComplet(REPERTOIRE_GAMMES, plan))) return;
     MontreRapport(plan, *u);
 }
 

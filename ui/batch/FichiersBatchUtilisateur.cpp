@@ -11,10 +11,6 @@
 #include "services/filesystem/NCFileSystem.h"
 #include "services/users/CUser.h"
 
-namespace {
-constexpr int REPERTOIRE_BATCH = 17;
-}
-
 CString FichierBatchPlan(CUser& utilisateur, const CString& plan, const char* extension)
 {
     CString nom = NomFichierDuChemin(plan);

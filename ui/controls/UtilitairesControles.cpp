@@ -76,7 +76,8 @@ int ListeTextures(const CUser& utilisateur, CStringList& liste)
     liste.RemoveAll();
     liste.AddTail(GetMessage(2, MsgGeneral::GROUPE, MsgGeneral::RUBRIQUE_TEXTURE, MsgGeneral::AUCUNE_TEXTURE));
     NCFileSystem systeme(true);
-    std::unique_ptr<CStringList> fichiers(systeme.ListeFichiers(utilisateur.GetRepertoire(18) + "*.*", 128, true));
+    std::unique_ptr<CStringList> fichiers(
+        systeme.ListeFichiers(utilisateur.GetRepertoire(REPERTOIRE_TEXTURES) + "*.*", 128, true));
     int nombre = 0;
     for (POSITION p = fichiers->GetHeadPosition(); p; ++nombre)
         liste.AddTail(NCFileSystem::GetNomFichier(fichiers->GetNext(p)));

@@ -509,9 +509,9 @@ void RetireObjetMesure()
 
 // ---- information pane ----
 
-CString GetFichierInfo() { return GetCheminUtilisateur(14, "ncnslt.rtf"); }
+CString GetFichierInfo() { return GetCheminUtilisateur(REPERTOIRE_TRAVAIL, "ncnslt.rtf"); }
 
-CString GetFichierStatut() { return GetCheminUtilisateur(14, "ncstatus.rtf"); }
+CString GetFichierStatut() { return GetCheminUtilisateur(REPERTOIRE_TRAVAIL, "ncstatus.rtf"); }
 
 void EcritFichierInfo()
 {

@@ -45,8 +45,6 @@ CString NomPartage(NCGammeElement* element)
     return element->GetNom();
 }
 
-constexpr int REPERTOIRE_GAMMES = 6;
-
 // The element's position in the plan's main list; -1 when it is not there (no dialog edits it).
 int PositionDans(NCGamme* gamme, NCGammeElement* element)
 {

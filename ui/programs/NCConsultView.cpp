@@ -1140,7 +1140,7 @@ void NCConsultView::OnEnregistreSous()
     if (chemin.IsEmpty()) {
         CFileDialog dialogue(FALSE, "iso", "*.iso", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, ".iso;.txt|*.iso;*.txt||",
                              this);
-        const CString dossier = UtilisateurCourant ? UtilisateurCourant->GetRepertoire(11) : CString();
+        const CString dossier = UtilisateurCourant ? UtilisateurCourant->GetRepertoire(REPERTOIRE_ISO) : CString();
         dialogue.m_ofn.lpstrInitialDir = dossier;
         if (dialogue.DoModal() != IDOK) return;
         chemin = dialogue.GetPathName();
@@ -1240,7 +1240,7 @@ NCGammeProgrammeIso* NCConsultView::NouveauProgramme(NCGamme& gamme)
 {
     // The first of new_0.iso to new_9.iso that names no readable file of the program folder.
     if (!UtilisateurCourant) return nullptr;
-    const CString dossier = UtilisateurCourant->GetRepertoire(11);
+    const CString dossier = UtilisateurCourant->GetRepertoire(REPERTOIRE_ISO);
     for (int n = 0; n < 10; ++n) {
         CString nom;
         nom.Format("new_%d.iso", n);

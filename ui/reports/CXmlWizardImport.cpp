@@ -130,7 +130,7 @@ void CXmlWizardImport::OnParcourir()
     CFileDialog dialogue(TRUE, "jpg", nullptr, OFN_HIDEREADONLY, "JPEG (*.jpg)|*.jpg||", this);
     const CString titre =
         GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::IMAGES_IMPORTEES_8, MsgRapportGamme::CHOISISSEZ_IMAGE);
-    const CString dossier = UtilisateurCourant ? UtilisateurCourant->GetRepertoire(0) : CString();
+    const CString dossier = UtilisateurCourant ? UtilisateurCourant->GetRepertoire(REPERTOIRE_PRINCIPAL) : CString();
     dialogue.m_ofn.lpstrTitle = titre;
     dialogue.m_ofn.lpstrInitialDir = dossier;
     CString chemin;

@@ -292,7 +292,7 @@ void DecritEnsemble(NCObjetSet* ensemble, CString& types, CString& sources)
         const bool cao = e->GetType() == NCObjetElement::TYPE_PIECE && e->GetPieceSansCharger();
         sources += prefixe +
                    (cao && UtilisateurCourant
-                        ? UtilisateurCourant->GetRepertoire(8) + e->GetNomFichier()
+                        ? UtilisateurCourant->GetRepertoire(REPERTOIRE_MODELES) + e->GetNomFichier()
                         : M(11, MsgPasFichierSource::GROUPE, MsgPasFichierSource::PAS_FICHIER_SOURCE, 0)) +
                    ".  ";
     }

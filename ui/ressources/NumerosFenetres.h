@@ -337,38 +337,6 @@ inline constexpr int AFFICHER_TOUS_UTILISATEURS_ARBRE = 6;   // Show every user 
 inline constexpr int TRAVAIL_SANS_CHARGEMENT_ELEMENTS = 7;   // Work without loading the elements
 } // namespace MsgPreferencesGenerales
 
-// [2,4,n,d]: Machine installation
-namespace MsgInstallationMachine {
-inline constexpr int GROUPE = 4;
-inline constexpr int RUBRIQUE_TEXTE_11 = 11;      // [2,4,11,d]: n/a
-inline constexpr int TEXTE_2 = 2;                 // [2,4,11,2] n/a
-inline constexpr int RUBRIQUE_PROGRAMME_ISO = 15; // [2,4,15,d]: "ISO program "
-inline constexpr int BIBLIOTHEQUE_OUTILS = 5;     // [2,4,15,5] "Tool library "
-inline constexpr int INSTALLATION_MACHINE = 0;    // Machine installation
-inline constexpr int INSTALLATION = 1;            // Installation
-inline constexpr int CONTROLEUR = 2;              // Controller
-inline constexpr int CINEMATIQUE = 4;             // Kinematics
-inline constexpr int NOUVELLE = 7;                // New
-inline constexpr int CONSTRUCTEUR_MACHINE = 16;   // Machine builder
-inline constexpr int ERREURS = 17;                // Errors
-inline constexpr int AUCUN_CONTROLEUR = 9;        // (no controller)
-inline constexpr int NOUVELLE_CINEMATIQUE = 10;   // (new kinematics)
-inline constexpr int PROGRAMME_ISO = 1;           // [2,4,15,1] ISO program
-inline constexpr int PROGRAMME_APT = 2;           // [2,4,15,2] APT program
-inline constexpr int BRIDE = 3;                   // [2,4,15,3] Fixture
-inline constexpr int BRUT = 4;                    // [2,4,15,4] Stock
-inline constexpr int INITIALISATION = 6;          // [2,4,15,6] Initialisation
-inline constexpr int CHANGEMENT_POSITION = 7;     // [2,4,15,7] Change of position
-inline constexpr int TRANSLATION = 14;            // [2,4,15,14] translation
-inline constexpr int ROTATION = 15;               // [2,4,15,15] rotation
-inline constexpr int MONTAGE = 8;                 // [2,4,15,8] Mounting
-inline constexpr int DEMONTAGE = 9;               // [2,4,15,9] Unmounting
-inline constexpr int SAUVEGARDE = 10;             // [2,4,15,10] Save
-inline constexpr int RUBRIQUE_AUCUNE = 14;        // [2,4,14,d]: None
-inline constexpr int AUCUNE = 1;                  // [2,4,14,1] None
-inline constexpr int COMPENSATION_RAYON = 2;      // [2,4,14,2] Radius compensation
-} // namespace MsgInstallationMachine
-
 // [2,5,n,d]: Keyboard shortcuts
 namespace MsgRaccourcisClavier {
 inline constexpr int GROUPE = 5;
@@ -1906,29 +1874,6 @@ inline constexpr int OK = 3;               // OK
 inline constexpr int ANNULER = 4;          // Cancel
 } // namespace MsgCompresseurFilm
 
-// [2,164,n,d]: Validation
-namespace MsgValidation {
-inline constexpr int GROUPE = 164;
-inline constexpr int VALIDATION = 0;                     // Validation
-inline constexpr int REFACETTISATION = 3;                // [2,164,0,3] Refaceting...
-inline constexpr int ELEMENT_ENTIEREMENT_VALIDE = 4;     // [2,164,0,4] The element is fully validated.
-inline constexpr int ELEMENT_PAS_PIECE_REFACETTISER = 5; // [2,164,0,5] The element has no part to refacet.
-inline constexpr int ELEMENT_PAS_VALIDE = 7;             // [2,164,0,7] The element is not valid.
-inline constexpr int ELEMENT_PAS_VALIDE_MEME_9 = 9;      // [2,164,0,9] The element is not valid, even refaceted.
-inline constexpr int ELEMENT_PAS_VALIDE_MEME = 10;       // [2,164,0,10] The element is not valid, even refaceted and...
-inline constexpr int APPROXIMATION = 11;                 // [2,164,0,11] Approximating...
-inline constexpr int VALIDATION_13 = 13;                 // [2,164,0,13] Validating...
-inline constexpr int VALIDATION_COMPLETE = 14;           // [2,164,0,14] The validation is complete.
-inline constexpr int VALIDATION_PAS_ABOUTI = 15;         // [2,164,0,15] The validation did not complete.
-inline constexpr int ELEMENT_VALIDE = 16;                // [2,164,0,16] The element is valid.
-inline constexpr int ETAPE = 18;                         // [2,164,0,18] Step
-inline constexpr int REFACETTISER = 1;                   // [2,164,0,1] Refacet
-inline constexpr int APPROXIMER = 8;                     // [2,164,0,8] Approximate
-inline constexpr int VALIDATION_COMPLETE_2 = 12;         // [2,164,0,12] Full validation
-inline constexpr int ARRET = 17;                         // [2,164,0,17] Stop
-inline constexpr int VALIDATION_2 = 2;                   // [2,164,0,2] Validation
-} // namespace MsgValidation
-
 // [2,165,n,d]: Add to selection
 namespace MsgSelectionner {
 inline constexpr int GROUPE = 165;
@@ -2055,12 +2000,6 @@ inline constexpr int SUPPRIMER_REPERTOIRE_TOUT_CONTENU = 1;         // "Delete t
 inline constexpr int IMPOSSIBLE_SUPPRIMER_TOUT_REPERTOIRE = 2;      // "Cannot delete the whole folder "
 inline constexpr int REPERTOIRE_PRINCIPAL_CONTIENT_REPERTOIRES = 3; // This main folder holds another user's folders...
 } // namespace MsgSupprimerRepertoireTout
-
-// [3,8,n,d]: Cannot create the installation's registry key.
-namespace MsgImpossibleCreerCle {
-inline constexpr int GROUPE = 8;
-inline constexpr int IMPOSSIBLE_ECRIRE_REGISTRE_REGLAGES = 2; // Cannot write the installation's default settings to...
-} // namespace MsgImpossibleCreerCle
 
 // [3,9,n,d]: a controller and kinematics are missing
 namespace MsgControleurCinematique {
@@ -2224,24 +2163,6 @@ inline constexpr int EXPORTER_OBJETS = 6;          // Export the objects
 inline constexpr int CHARGER_PIECE = 4;            // Load a part
 } // namespace MsgBarreChargement
 
-// [8,7,n,d]: Measure
-namespace MsgBarreMesure {
-inline constexpr int GROUPE = 7;
-inline constexpr int MESURE = 0;             // Measure
-inline constexpr int EPAISSEUR = 1;          // Thickness
-inline constexpr int OPTION_MESURE = 2;      // Measure option
-inline constexpr int POINT = 3;              // Point
-inline constexpr int PLAN = 4;               // Plane
-inline constexpr int EFFACER_MESURES = 5;    // Clear the measures
-inline constexpr int DISTANCE = 6;           // Distance
-inline constexpr int DIAMETRE = 8;           // Diameter
-inline constexpr int POSITION_OUTIL = 9;     // Tool position
-inline constexpr int ANGLE = 11;             // Angle
-inline constexpr int CERCLE = 10;            // Circle
-inline constexpr int OUTIL_PLAN = 12;        // Tool and plane
-inline constexpr int TYPES_COMPARAISON = 13; // Comparison kinds
-} // namespace MsgBarreMesure
-
 // [8,8,n,d]: the film toolbar's picture buttons
 namespace MsgBarreImages {
 inline constexpr int GROUPE = 8;
@@ -2256,12 +2177,6 @@ namespace MsgBarreDetail {
 inline constexpr int GROUPE = 12;
 inline constexpr int DETAIL = 0; // Detail
 } // namespace MsgBarreDetail
-
-// [11,1,n,d]: Element
-namespace MsgElement {
-inline constexpr int GROUPE = 1;
-inline constexpr int ELEMENT = 0; // Element
-} // namespace MsgElement
 
 // [11,6,n,d]: Revolution profile
 namespace MsgProfilRevolution {
@@ -2439,12 +2354,6 @@ inline constexpr int VUE_SUIVANT_ZX = 1;          // [8,17,0,1] View along ZX
 inline constexpr int VUE_SUIVANT_XZ = 2;          // [8,17,0,2] View along XZ
 } // namespace MsgVueSuivantZx
 
-// [11,2,n,d]: Box
-namespace MsgBoite {
-inline constexpr int GROUPE = 2;
-inline constexpr int BOITE = 0; // Box
-} // namespace MsgBoite
-
 // [11,4,n,d]: Model
 namespace MsgModele {
 inline constexpr int GROUPE = 4;
@@ -2518,3 +2427,32 @@ namespace MsgOrvanix {
 inline constexpr int GROUPE = 1;
 inline constexpr int ORVANIX8 = 0; // ORVANIX8
 } // namespace MsgOrvanix
+
+// [2,n,k,0]: the numbers that pages of one layout share, the group being the page's kind.
+// The profile element of a stock [2,120] or of a fixture [2,121].
+namespace MsgPageProfilElement {
+inline constexpr int FICHIER_PROFIL = 1; // [2,120,1,0] Profile file
+inline constexpr int AXE = 2;            // [2,120,2,0] Axis of revolution
+inline constexpr int EDITEUR = 3;        // [2,120,3,0] Profile editor
+inline constexpr int TOLERANCE = 4;      // [2,120,4,0] Faceting tolerance
+} // namespace MsgPageProfilElement
+// The shape page of a tool's holder [2,16] or extension [2,15].
+namespace MsgPageFormeOutil {
+inline constexpr int AUCUNE = 2;      // [2,16,2,0] No holder
+inline constexpr int CYLINDRIQUE = 3; // [2,16,3,0] Cylindrical
+inline constexpr int CONIQUE = 4;     // [2,16,4,0] Cylindrical, chamfered
+inline constexpr int AUTRE = 5;       // [2,16,5,0] Other
+inline constexpr int CAO_2D = 6;      // [2,16,6,0] 2-D CAD file
+inline constexpr int CAO_3D = 7;      // [2,16,7,0] 3-D CAD file
+inline constexpr int TYPE = 9;        // [2,16,9,0] Holder type
+} // namespace MsgPageFormeOutil
+// The name dialog of a new stock [2,49] or fixture [2,60], and the refusal of a name that
+// exists [3,6], [3,10].
+namespace MsgDialogueNomObjet {
+inline constexpr int LIBELLE = 1; // [2,49,1,0] Name of the new stock
+inline constexpr int EXISTE = 1;  // [3,6,1,0] A stock of this name already exists.
+} // namespace MsgDialogueNomObjet
+// The object dialogs of fixtures [2,58] and parts [2,65]: the name's label.
+namespace MsgDialogueObjet {
+inline constexpr int NOM = 1; // [2,58,1,0] Name
+} // namespace MsgDialogueObjet

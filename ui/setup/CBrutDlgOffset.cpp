@@ -149,7 +149,7 @@ void CBrutDlgOffset::ReconstruitGeometrie()
     CString chemin;
     CUser* u = m_pDialogue->GetUtilisateur();
     if (piece && !piece->GetNomFichier().IsEmpty())
-        chemin = u ? u->GetCheminComplet(8, piece->GetNomFichier()) : piece->GetNomFichier();
+        chemin = u ? u->GetCheminComplet(REPERTOIRE_MODELES, piece->GetNomFichier()) : piece->GetNomFichier();
     e->ConstruireGeometrie(NCGL::TypeAffApercu(), chemin, false);
     m_bAJour = true;
     m_pDialogue->RafraichitElementCourant();

@@ -76,11 +76,11 @@ BOOL CElementBrutKalvexDlg::OnInitDialog()
 {
     CElementDlg::OnInitDialog();
     const int c = m_nCle;
-    EcritTextes(*this, {{IDC_NOM_LIBELLE, 2, c, 1, 0},
+    EcritTextes(*this, {{IDC_NOM_LIBELLE, 2, c, MsgPageProfilElement::FICHIER_PROFIL, 0},
                         {IDC_PARCOURIR, 6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::PARCOURIR, 0},
-                        {IDC_LANCER, 2, c, 3, 0},
-                        {IDC_AXE_LIBELLE, 2, c, 2, 0},
-                        {IDC_TOL_LIBELLE, 2, c, 4, 0}});
+                        {IDC_LANCER, 2, c, MsgPageProfilElement::EDITEUR, 0},
+                        {IDC_AXE_LIBELLE, 2, c, MsgPageProfilElement::AXE, 0},
+                        {IDC_TOL_LIBELLE, 2, c, MsgPageProfilElement::TOLERANCE, 0}});
     m_axe.SubclassDlgItem(IDC_AXE, this);
     for (const char* axe : {"X", "Y", "Z"}) m_axe.AddString(axe);
     m_axe.SetCurSel(0);

@@ -28,8 +28,7 @@ namespace {
 CString ChoisitFichierVariables(bool ouvrir, CWnd* parent)
 {
     const CString filtre = GetMessage(6, MsgFiltresFichiers::GROUPE, MsgFiltresFichiers::FICHIERS_VARIABLES_VAR_VAR, 0);
-    CString dossier =
-        UtilisateurCourant ? UtilisateurCourant->GetRepertoire(CFctInitDlg::REPERTOIRE_VARIABLES) : CString();
+    CString dossier = UtilisateurCourant ? UtilisateurCourant->GetRepertoire(REPERTOIRE_INITIALISATIONS) : CString();
     CFileDialog dialogue(ouvrir ? TRUE : FALSE, nullptr, nullptr, OFN_HIDEREADONLY, filtre, parent);
     dialogue.m_ofn.lpstrInitialDir = dossier.c_str();
     if (dialogue.DoModal() != IDOK) return CString();

@@ -26,8 +26,6 @@ class CFctInitDlg : public CPropertySheet {
 public:
     enum {
         IDS_TITRE = 122,
-        // User folder of the variable files.
-        REPERTOIRE_VARIABLES = 13,
     };
 
     // Without an environment the sheet builds one for the machine and deletes it itself.

@@ -17,7 +17,7 @@ CFctInitDlgNouvelle::CFctInitDlgNouvelle(const CString& repertoire, CWnd* pParen
     : CDialog(IDD, pParent), m_sRepertoire(repertoire)
 {
     if (m_sRepertoire.IsEmpty() && UtilisateurCourant)
-        m_sRepertoire = UtilisateurCourant->GetRepertoire(CFctInitDlg::REPERTOIRE_VARIABLES);
+        m_sRepertoire = UtilisateurCourant->GetRepertoire(REPERTOIRE_INITIALISATIONS);
     NCFileSystem::NormaliseRepertoire(m_sRepertoire);
 }
 
@@ -66,7 +66,7 @@ CString CFctInitDlgNouvelle::CreeFichier(const CString& nom)
     const int point = nom.Find('.');
     const CString base = point >= 0 ? nom.Left(point) : nom;
     if (base.IsEmpty() || !IsNomFeuille(base)) return CString();
-    const CString chemin = UtilisateurCourant->GetRepertoire(CFctInitDlg::REPERTOIRE_VARIABLES) + base + ".var";
+    const CString chemin = UtilisateurCourant->GetRepertoire(REPERTOIRE_INITIALISATIONS) + base + ".var";
     if (NCFileSystem(true).Existe(chemin)) return chemin;
     FILE* f = OuvreFichier(chemin, "wb");
     if (!f) return CString();

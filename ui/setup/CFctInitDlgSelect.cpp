@@ -26,8 +26,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr int REPERTOIRE_OUTILS = 9;
-
 // Each box and its list.
 constexpr int CASES[6][2] = {{CFctInitDlgSelect::IDC_POSITION, CFctInitDlgSelect::IDC_LISTE_POSITION},
                              {CFctInitDlgSelect::IDC_RTCP, CFctInitDlgSelect::IDC_LISTE_RTCP},

@@ -245,7 +245,7 @@ void CMachineDlg::MontreTexteAide(bool montre)
 void CMachineDlg::ListeMachines(CUser* utilisateur, CStringList& liste)
 {
     if (!utilisateur) return;
-    const CString dossier = utilisateur->GetRepertoire(7);
+    const CString dossier = utilisateur->GetRepertoire(REPERTOIRE_MACHINES);
     CStringList fichiers;
     Liste(dossier + "*." + CMachineDlgNouvelle::EXTENSION, fichiers);
     Liste(dossier + "*.lnk", fichiers);
@@ -253,7 +253,7 @@ void CMachineDlg::ListeMachines(CUser* utilisateur, CStringList& liste)
     for (POSITION p = fichiers.GetTailPosition(); p;) {
         const CString chemin = fichiers.GetPrev(p);
         if (vide.VerifieType(Resout(chemin)) != 0) continue;
-        liste.AddTail(utilisateur->GetCheminRelatif(7, chemin));
+        liste.AddTail(utilisateur->GetCheminRelatif(REPERTOIRE_MACHINES, chemin));
     }
 }
 
@@ -261,16 +261,16 @@ void CMachineDlg::ListeControleurs(CUser* utilisateur, CStringList& liste)
 {
     if (!utilisateur) return;
     CStringList fichiers;
-    Liste(utilisateur->GetRepertoire(2) + "control.lvo", fichiers);
+    Liste(utilisateur->GetRepertoire(REPERTOIRE_CONTROLEURS) + "control.lvo", fichiers);
     for (POSITION p = fichiers.GetHeadPosition(); p;)
-        liste.AddTail(GetCheminRelatifUtilisateur(2, fichiers.GetNext(p)));
+        liste.AddTail(GetCheminRelatifUtilisateur(REPERTOIRE_CONTROLEURS, fichiers.GetNext(p)));
 }
 
 void CMachineDlg::ListeCinematiques(CUser* utilisateur, CStringList& liste)
 {
     if (!utilisateur) return;
     CStringList fichiers;
-    Liste(utilisateur->GetRepertoire(7) + "control.kin", fichiers);
+    Liste(utilisateur->GetRepertoire(REPERTOIRE_MACHINES) + "control.kin", fichiers);
     for (POSITION p = fichiers.GetHeadPosition(); p;) {
         CString dossier = NCFileSystem::GetRepertoireFichier(fichiers.GetNext(p), true);
         while (!dossier.IsEmpty() && (dossier.Right(1) == "\\" || dossier.Right(1) == "/"))
@@ -324,7 +324,8 @@ void CMachineDlg::RemplitMachines()
 CString CMachineDlg::GetCheminMachine() const
 {
     if (m_nom.IsEmpty()) return CString();
-    const CString chemin = m_pUtilisateur ? m_pUtilisateur->GetCheminComplet(7, m_nom) : GetCheminUtilisateur(7, m_nom);
+    const CString chemin = m_pUtilisateur ? m_pUtilisateur->GetCheminComplet(REPERTOIRE_MACHINES, m_nom)
+                                          : GetCheminUtilisateur(REPERTOIRE_MACHINES, m_nom);
     return Resout(chemin);
 }
 
@@ -447,7 +448,7 @@ bool CMachineDlg::IsPlaceholder(int id) const
 bool CMachineDlg::IsHorsDossiersUtilisateur() const
 {
     if (!m_pMachineMove || !UtilisateurCourant || UtilisateurCourant->IsAdministrateur()) return false;
-    const CString dossier = UtilisateurCourant->GetRepertoire(7);
+    const CString dossier = UtilisateurCourant->GetRepertoire(REPERTOIRE_MACHINES);
     CString nom = m_pMachineMove->GetNomFichier();
     const CString feuille = ExtraitNomFichier(nom);
     NCFileSystem fs;
@@ -508,8 +509,8 @@ void CMachineDlg::OnNouvelle()
     LibereMachine();
     auto* machine = new NCMachineMove;
     machine->SetDetache(true);
-    const CString chemin = m_pUtilisateur ? m_pUtilisateur->GetCheminComplet(7, nouvelle.GetNom())
-                                          : GetCheminUtilisateur(7, nouvelle.GetNom());
+    const CString chemin = m_pUtilisateur ? m_pUtilisateur->GetCheminComplet(REPERTOIRE_MACHINES, nouvelle.GetNom())
+                                          : GetCheminUtilisateur(REPERTOIRE_MACHINES, nouvelle.GetNom());
     if (machine->SauveSous(chemin) != 0) {
         delete machine;
         Boite(Cle(3, MsgOutil::GROUPE, MsgOutil::FICHIER_PAS_PU_ETRE, 0), MB_OK | MB_ICONWARNING);
@@ -530,7 +531,7 @@ CString CMachineDlg::GetProgrammeTravex() const { return GetCheminTravex(); }
 
 std::vector<std::string> CMachineDlg::GetArgumentsTravex(const CString& cinematique) const
 {
-    CString kin = GetCheminUtilisateur(7, cinematique);
+    CString kin = GetCheminUtilisateur(REPERTOIRE_MACHINES, cinematique);
     NCFileSystem::NormaliseRepertoire(kin);
     const CString nom = UtilisateurCourant ? UtilisateurCourant->GetNom() : CString();
     return {std::string((kin + "control.kin").c_str()), std::string(nom.c_str())};
@@ -543,7 +544,7 @@ bool CMachineDlg::ChoisitInstallationCourante()
     const CString chemin = courante ? courante->GetNomFichier() : CString();
     if (chemin.IsEmpty()) return false;
     // Listed by its name in the machines folder; one from elsewhere by its full path.
-    CString nom = m_pUtilisateur ? m_pUtilisateur->GetCheminRelatif(7, chemin) : chemin;
+    CString nom = m_pUtilisateur ? m_pUtilisateur->GetCheminRelatif(REPERTOIRE_MACHINES, chemin) : chemin;
     if (nom.IsEmpty()) nom = chemin;
     int i = m_comboNom.FindStringExact(-1, nom);
     if (i == CB_ERR) i = m_comboNom.AddString(nom);
@@ -574,8 +575,8 @@ void CMachineDlg::OnTravex()
         CMachineDlgNouvelle nouvelle(CMachineDlgNouvelle::MODE_CINEMATIQUE, this);
         if (nouvelle.DoModal() != IDOK || nouvelle.GetNom().IsEmpty()) return;
         cinematique = nouvelle.GetNom();
-        CString dossier =
-            m_pUtilisateur ? m_pUtilisateur->GetCheminComplet(7, cinematique) : GetCheminUtilisateur(7, cinematique);
+        CString dossier = m_pUtilisateur ? m_pUtilisateur->GetCheminComplet(REPERTOIRE_MACHINES, cinematique)
+                                         : GetCheminUtilisateur(REPERTOIRE_MACHINES, cinematique);
         NCFileSystem::NormaliseRepertoire(dossier);
         NCFileSystem fs;
         fs.CreeArborescence(dossier);

@@ -41,7 +41,8 @@ BOOL CMachineDlgAssociations::OnInitDialog()
     NCMachineMove* machine = CMachineDlg::Depuis(this);
     SetDlgItemText(IDC_MEMOIRE, machine ? machine->GetRepertoireMemoire() : CString());
     if (machine && m_pUtilisateur)
-        SetDlgItemText(IDC_VARIABLE, m_pUtilisateur->GetCheminRelatif(13, machine->GetFichierVariable()));
+        SetDlgItemText(IDC_VARIABLE,
+                       m_pUtilisateur->GetCheminRelatif(REPERTOIRE_INITIALISATIONS, machine->GetFichierVariable()));
     return TRUE;
 }
 
@@ -54,7 +55,8 @@ void CMachineDlgAssociations::AfficheMachine()
     SetDlgItemText(IDC_OUTIL, machine->GetFichierOutil());
     SetDlgItemText(IDC_MEMOIRE, machine->GetRepertoireMemoire());
     if (m_pUtilisateur)
-        SetDlgItemText(IDC_VARIABLE, m_pUtilisateur->GetCheminRelatif(13, machine->GetFichierVariable()));
+        SetDlgItemText(IDC_VARIABLE,
+                       m_pUtilisateur->GetCheminRelatif(REPERTOIRE_INITIALISATIONS, machine->GetFichierVariable()));
 }
 
 CString CMachineDlgAssociations::GetRepertoireMemoire() const
@@ -76,13 +78,13 @@ void CMachineDlgAssociations::OnOutil()
 void CMachineDlgAssociations::OnParcourirOutil()
 {
     if (!m_pUtilisateur) return;
-    const CString dossier = m_pUtilisateur->GetRepertoire(9);
+    const CString dossier = m_pUtilisateur->GetRepertoire(REPERTOIRE_OUTILS);
     CFileDialog dialogue(TRUE, nullptr, "", OFN_HIDEREADONLY,
                          GetMessage(6, MsgFiltresFichiers::GROUPE, MsgFiltresFichiers::BIBLIOTHEQUES_OUTILS_LIB_LIB, 0),
                          this);
     dialogue.m_ofn.lpstrInitialDir = dossier.c_str();
     if (dialogue.DoModal() != IDOK) return;
-    const CString texte = m_pUtilisateur->GetCheminRelatif(9, dialogue.GetPathName());
+    const CString texte = m_pUtilisateur->GetCheminRelatif(REPERTOIRE_OUTILS, dialogue.GetPathName());
     if (CWnd* edit = GetDlgItem(IDC_OUTIL)) edit->SetFocus();
     SetDlgItemText(IDC_OUTIL, texte);
     NCMachineMove* machine = CMachineDlg::Depuis(this);
@@ -109,7 +111,8 @@ void CMachineDlgAssociations::OnParcourirMemoire()
 {
     NCMachineMove* machine = CMachineDlg::Depuis(this);
     const CString memoire = machine ? machine->GetRepertoireMemoire() : CString();
-    const CString depart = memoire.IsEmpty() ? GetRepertoireUtilisateur(7) : GetCheminUtilisateur(7, memoire);
+    const CString depart = memoire.IsEmpty() ? GetRepertoireUtilisateur(REPERTOIRE_MACHINES)
+                                             : GetCheminUtilisateur(REPERTOIRE_MACHINES, memoire);
     SECDirSelectDlg dialogue("_Selectionnez un repertoire memoire", 0, depart, this);
     if (dialogue.DoModal() != IDOK) return;
     const CString chemin = dialogue.GetPath();
@@ -128,7 +131,7 @@ CString CMachineDlgAssociations::CreeFichierVariable(const CString& nom)
         SetDlgItemText(IDC_VARIABLE, "");
         return CString();
     }
-    const CString relatif = GetCheminRelatifUtilisateur(13, chemin);
+    const CString relatif = GetCheminRelatifUtilisateur(REPERTOIRE_INITIALISATIONS, chemin);
     SetDlgItemText(IDC_VARIABLE, relatif);
     return relatif;
 }
@@ -142,12 +145,12 @@ void CMachineDlgAssociations::OnVariable()
         if (machine) machine->SetFichierVariable("");
         return;
     }
-    if (GetCheminRelatifUtilisateur(13, texte).IsEmpty()) {
+    if (GetCheminRelatifUtilisateur(REPERTOIRE_INITIALISATIONS, texte).IsEmpty()) {
         texte = CreeFichierVariable(texte);
         if (texte.IsEmpty()) return;
     }
     if (!machine) return;
-    if (FichierLisible(GetCheminUtilisateur(13, texte))) {
+    if (FichierLisible(GetCheminUtilisateur(REPERTOIRE_INITIALISATIONS, texte))) {
         machine->SetFichierVariable(texte);
     } else {
         machine->SetFichierVariable("");
@@ -160,7 +163,7 @@ void CMachineDlgAssociations::OnParcourirVariable()
     NCMachineMove* machine = CMachineDlg::Depuis(this);
     if (!machine) return;
     CString v = machine->GetFichierVariable();
-    if (v.IsEmpty()) v = GetRepertoireUtilisateur(13);
+    if (v.IsEmpty()) v = GetRepertoireUtilisateur(REPERTOIRE_INITIALISATIONS);
     const int separateur = std::max(v.ReverseFind('/'), v.ReverseFind('\\'));
     const CString dossier = separateur < 0 ? CString() : v.Left(separateur + 1);
     const CString fichier = v.Mid(separateur + 1);
@@ -177,8 +180,9 @@ void CMachineDlgAssociations::OnParcourirVariable()
     dialogue.m_ofn.nFilterIndex = DWORD(m_nFiltre);
     if (dialogue.DoModal() != IDOK) return;
     m_nFiltre = int(dialogue.m_ofn.nFilterIndex);
-    const CString texte = m_pUtilisateur ? m_pUtilisateur->GetCheminRelatif(13, dialogue.GetPathName())
-                                         : GetCheminRelatifUtilisateur(13, dialogue.GetPathName());
+    const CString texte = m_pUtilisateur
+                              ? m_pUtilisateur->GetCheminRelatif(REPERTOIRE_INITIALISATIONS, dialogue.GetPathName())
+                              : GetCheminRelatifUtilisateur(REPERTOIRE_INITIALISATIONS, dialogue.GetPathName());
     machine->SetFichierVariable(texte);
     SetDlgItemText(IDC_VARIABLE, texte);
 }
@@ -201,7 +205,7 @@ void CMachineDlgAssociations::OnDef()
         if (fichier.IsEmpty()) return;
         machine->SetFichierVariable(fichier);
     }
-    const CString chemin = GetCheminUtilisateur(13, fichier);
+    const CString chemin = GetCheminUtilisateur(REPERTOIRE_INITIALISATIONS, fichier);
     if (!FichierLisible(chemin)) {
         machine->SetFichierVariable("");
         return;

@@ -14,7 +14,9 @@ namespace {
 CString DossierMachines(CUser* utilisateur, const CString& dossier)
 {
     CString d = dossier;
-    if (d.IsEmpty()) d = utilisateur ? utilisateur->GetRepertoire(7) : GetRepertoireUtilisateur(7);
+    if (d.IsEmpty())
+        d = utilisateur ? utilisateur->GetRepertoire(REPERTOIRE_MACHINES)
+                        : GetRepertoireUtilisateur(REPERTOIRE_MACHINES);
     NCFileSystem::NormaliseRepertoire(d);
     return d;
 }

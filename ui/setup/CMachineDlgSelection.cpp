@@ -56,7 +56,8 @@ QImage Vignette(const CString& chemin)
 
 } // namespace
 
-CMachineDlgSelection::CMachineDlgSelection(CWnd* parent) : CDialog(IDD, parent), m_dossier(GetRepertoireUtilisateur(7))
+CMachineDlgSelection::CMachineDlgSelection(CWnd* parent)
+    : CDialog(IDD, parent), m_dossier(GetRepertoireUtilisateur(REPERTOIRE_MACHINES))
 {
     NCFileSystem::NormaliseRepertoire(m_dossier);
 }
@@ -133,7 +134,7 @@ bool CMachineDlgSelection::InsereDansGamme()
     const int barre = chemin.ReverseFind('/');
     if (barre >= 0) chemin = chemin.Mid(barre + 1);
     // The plan names its machines relative to the machines folder, as its tree does.
-    const CString nom = GetCheminRelatifUtilisateur(7, chemin);
+    const CString nom = GetCheminRelatifUtilisateur(REPERTOIRE_MACHINES, chemin);
     CDocument* actif = GetServicesVues().GetDocumentGammeActif();
     NCDocumentGammeVues* document = GetDocumentGammeVues(actif);
     int position = int(gamme->GetListe().GetNombre()) - 1;

@@ -20,7 +20,8 @@ BOOL CNomObjetDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     SetWindowText(CatalogueMessages.GetMessage(2, m_modele.cleTitre, 0, 0));
-    SetDlgItemText(m_modele.libelle, CatalogueMessages.GetMessage(2, m_modele.cleTitre, 1, 0));
+    SetDlgItemText(m_modele.libelle,
+                   CatalogueMessages.GetMessage(2, m_modele.cleTitre, MsgDialogueNomObjet::LIBELLE, 0));
     SetDlgItemText(IDOK, CatalogueMessages.GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::OK, 0));
     SetDlgItemText(IDCANCEL,
                    CatalogueMessages.GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::ANNULER, 0));
@@ -63,7 +64,8 @@ void CNomObjetDlg::OnOK()
     }
     NCFileSystem fs;
     if (fs.Existe(m_sRepertoire + nom)) {
-        Refuse(CatalogueMessages.GetMessage(3, m_modele.cleExiste, 1, 0), MB_OK | MB_ICONWARNING);
+        Refuse(CatalogueMessages.GetMessage(3, m_modele.cleExiste, MsgDialogueNomObjet::EXISTE, 0),
+               MB_OK | MB_ICONWARNING);
         return;
     }
     m_sNom = nom;

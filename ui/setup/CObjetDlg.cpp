@@ -102,7 +102,7 @@ BOOL CObjetDlg::OnInitDialog()
     m_nDernierOnglet = 0;
     const int t = m_modele.cleTitre;
     SetWindowText(Message(2, t, 0));
-    EcritTextes(*this, {{m_modele.libelleCombo, 2, t, 1, 0},
+    EcritTextes(*this, {{m_modele.libelleCombo, 2, t, MsgDialogueObjet::NOM, 0},
                         {m_modele.nouveau, 2, m_modele.cleNouveau[0], m_modele.cleNouveau[1], 0},
                         {IDC_GROUPE_TOL, 2, MsgBrut::GROUPE, MsgBrut::TOLERANCES, 0},
                         {m_modele.libelleTolerance, 2, MsgBrut::GROUPE, MsgBrut::FACETTES, 0},
@@ -266,7 +266,7 @@ void CObjetDlg::ChargeObjet(const CString& nom)
         m_pObjetSet = static_cast<NCObjetSet*>(CreeObjetVide());
         m_sNomObjet = nom;
         if (m_pObjetSet->Charge(CheminObjet()) == 0) {
-            const CString modeles = m_pUtilisateur ? m_pUtilisateur->GetRepertoire(8) : CString();
+            const CString modeles = m_pUtilisateur ? m_pUtilisateur->GetRepertoire(REPERTOIRE_MODELES) : CString();
             m_pObjetSet->ConstruitElements(NCGL::TypeAffApercu(), modeles);
             m_pObjetSet->SetNom(nom);
             RemplitListe();

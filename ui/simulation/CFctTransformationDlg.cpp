@@ -25,7 +25,8 @@ void CFctTransformationDlg::EcritTextesDialogue()
                         {IDC_ROTATION, 2, MsgChangementPosition::GROUPE, MsgChangementPosition::ROTATION, 0},
                         {IDOK, 6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::OK, 0},
                         {IDCANCEL, 6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::ANNULER, 0}});
-    for (int i = 0; i < 6; ++i) EcritTextes(*this, {{IDC_PREMIER_LIBELLE + 3 * i, 2, 67, 4 + i % 3, 0}});
+    for (int i = 0; i < 6; ++i)
+        EcritTextes(*this, {{IDC_PREMIER_LIBELLE + 3 * i, 2, MsgChangementPosition::GROUPE, 4 + i % 3, 0}});
 }
 
 BOOL CFctTransformationDlg::OnInitDialog()

@@ -122,7 +122,7 @@ bool CFraiseProfilDlg::LanceEditeur()
 void CFraiseProfilDlg::OnParcourir()
 {
     if (!GetOutilProfil()) return;
-    const CString depart = UtilisateurCourant ? UtilisateurCourant->GetRepertoire(9) : CString();
+    const CString depart = UtilisateurCourant ? UtilisateurCourant->GetRepertoire(REPERTOIRE_OUTILS) : CString();
     const CString titre = GetMessage(2, MsgFichierSource::GROUPE, MsgFichierSource::CHOISIR_FICHIERS, 0);
     CFileDialog dialogue(TRUE, nullptr, nullptr, OFN_HIDEREADONLY,
                          GetMessage(6, MsgFiltresFichiers::GROUPE, MsgFiltresFichiers::PROFILS_NCP_NCP_TOUS, 0), this);

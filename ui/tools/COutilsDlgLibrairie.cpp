@@ -61,14 +61,14 @@ bool Avant(const NCOutilLibElement* a, const NCOutilLibElement* b, int colonne)
 CString COutilsDlg::CheminLibrairie() const
 {
     if (!m_pUtilisateur) return m_nomLibrairie;
-    return m_pUtilisateur->GetCheminComplet(9, m_nomLibrairie);
+    return m_pUtilisateur->GetCheminComplet(REPERTOIRE_OUTILS, m_nomLibrairie);
 }
 
 CStringList* COutilsDlg::ListeLibrairies()
 {
     if (!m_pUtilisateur) return nullptr;
     NCFileSystem fs;
-    const CString dossier = m_pUtilisateur->GetRepertoire(9);
+    const CString dossier = m_pUtilisateur->GetRepertoire(REPERTOIRE_OUTILS);
     CStringList* fichiers = fs.ListeFichiers(dossier + "*.*", NCFileSystem::MasqueFichiers, true);
     auto* noms = new CStringList;
     if (!fichiers) return noms;
@@ -77,7 +77,7 @@ CStringList* COutilsDlg::ListeLibrairies()
         if (NCFileSystem::IsRaccourci(chemin)) chemin = fs.ResoudRaccourci(chemin);
         NCOutilLib essai;
         if (essai.VerifieType(chemin) != NCFile::STATUT_Charge) continue;
-        noms->AddHead(m_pUtilisateur->GetCheminRelatif(9, chemin));
+        noms->AddHead(m_pUtilisateur->GetCheminRelatif(REPERTOIRE_OUTILS, chemin));
     }
     delete fichiers;
     return noms;
@@ -87,7 +87,7 @@ NCOutilLib* COutilsDlg::ChargeLibrairie(const CString& nom)
 {
     if (nom.IsEmpty()) return nullptr;
     auto* lib = new NCOutilLib;
-    const CString chemin = m_pUtilisateur ? m_pUtilisateur->GetCheminComplet(9, nom) : nom;
+    const CString chemin = m_pUtilisateur ? m_pUtilisateur->GetCheminComplet(REPERTOIRE_OUTILS, nom) : nom;
     BeginWaitCursor();
     const int statut = lib->Charge(chemin);
     EndWaitCursor();
@@ -166,7 +166,7 @@ void COutilsDlg::InitialiseLibrairies()
     // there is none. A file that does not read is said and left alone: the templates stay
     // empty and nothing is written over it.
     if (m_pUtilisateur && m_pReference) {
-        const CString chemin = m_pUtilisateur->GetRepertoire(0) + m_pUtilisateur->GetNom() + ".lib";
+        const CString chemin = m_pUtilisateur->GetRepertoire(REPERTOIRE_PRINCIPAL) + m_pUtilisateur->GetNom() + ".lib";
         m_pReference->Vide();
         m_pReference->SetModifie(false);
         const bool present = AccesFichier(chemin, 0) == 0;
@@ -208,7 +208,7 @@ bool COutilsDlg::PeutRemplacer(int& reponse)
 {
     if (!UtilisateurCourant || UtilisateurCourant->IsAdministrateur()) return true;
     NCFileSystem fs;
-    if (fs.IsSousRepertoire(CheminLibrairie(), UtilisateurCourant->GetRepertoire(9))) return true;
+    if (fs.IsSousRepertoire(CheminLibrairie(), UtilisateurCourant->GetRepertoire(REPERTOIRE_OUTILS))) return true;
     reponse = Boite(3, MsgOutil::GROUPE, MsgOutil::NE_POUVEZ_PAS_ECRIRE, 0, MB_OKCANCEL);
     return false;
 }
@@ -308,7 +308,7 @@ void COutilsDlg::OnImporter()
 {
     if (!m_pUtilisateur) return;
     NCFileSystem fs;
-    const CString dossierOutils = m_pUtilisateur->GetRepertoire(9);
+    const CString dossierOutils = m_pUtilisateur->GetRepertoire(REPERTOIRE_OUTILS);
     for (;;) {
         if (m_pApercu) m_pApercu->SetLib(nullptr);
         m_liste.DeleteAllItems();

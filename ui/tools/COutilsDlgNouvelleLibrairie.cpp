@@ -19,7 +19,7 @@
 COutilsDlgNouvelleLibrairie::COutilsDlgNouvelleLibrairie(CUser* utilisateur, const CString& dossier, CWnd* parent)
     : CDialog(IDD, parent), m_dossier(dossier), m_pUtilisateur(utilisateur ? utilisateur : UtilisateurCourant)
 {
-    if (m_dossier.IsEmpty() && m_pUtilisateur) m_dossier = m_pUtilisateur->GetRepertoire(9);
+    if (m_dossier.IsEmpty() && m_pUtilisateur) m_dossier = m_pUtilisateur->GetRepertoire(REPERTOIRE_OUTILS);
     NCFileSystem::NormaliseRepertoire(m_dossier);
 }
 

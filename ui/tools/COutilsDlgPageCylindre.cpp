@@ -9,6 +9,7 @@
 #include "tools/model/NCOutilStatic.h"
 #include "ui/controls/ControlesSimulation.h"
 #include "ui/tools/CMiseEnPositionDlg.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 COutilsDlgPageCylindre::COutilsDlgPageCylindre(const Controles& controles, int groupeTextes, int modeCAO,
                                                std::unique_ptr<CFormeDlg> cylindrique,
@@ -32,13 +33,13 @@ BOOL COutilsDlgPageCylindre::OnInitDialog()
     const Controles& c = m_controles;
     const int n = m_nGroupeTextes;
     SetWindowText(GetMessage(2, n, 0, 0));
-    EcritTextes(*this, {{c.groupe, 2, n, 9, 0},
-                        {c.aucun, 2, n, 2, 0},
-                        {c.cylindrique, 2, n, 3, 0},
-                        {c.conique, 2, n, 4, 0},
-                        {c.cache, 2, n, 5, 0},
-                        {c.cao2d, 2, n, 6, 0},
-                        {c.cao3d, 2, n, 7, 0}});
+    EcritTextes(*this, {{c.groupe, 2, n, MsgPageFormeOutil::TYPE, 0},
+                        {c.aucun, 2, n, MsgPageFormeOutil::AUCUNE, 0},
+                        {c.cylindrique, 2, n, MsgPageFormeOutil::CYLINDRIQUE, 0},
+                        {c.conique, 2, n, MsgPageFormeOutil::CONIQUE, 0},
+                        {c.cache, 2, n, MsgPageFormeOutil::AUTRE, 0},
+                        {c.cao2d, 2, n, MsgPageFormeOutil::CAO_2D, 0},
+                        {c.cao3d, 2, n, MsgPageFormeOutil::CAO_3D, 0}});
     CreeSousDialogues();
     CreeSousDialogue(*m_pPosition, CMiseEnPositionDlg::IDD, c.cadrePosition);
     return TRUE;
@@ -82,7 +83,7 @@ void COutilsDlgPageCylindre::AfficheForme(UINT dialogue)
 void COutilsDlgPageCylindre::SetFichierCAO2D(const CString& chemin)
 {
     // Holders and extensions name their drawings in the CAD folder of holders.
-    const CString nom = GetCheminRelatifUtilisateur(3, chemin);
+    const CString nom = GetCheminRelatifUtilisateur(REPERTOIRE_MODELES_OUTILS, chemin);
     if (const auto* dessin = dynamic_cast<const NCOutilCAO2D*>(GetObjetForme());
         dessin && dessin->GetType() == 53 && dessin->GetNomFichier() != nom)
         return;

@@ -240,7 +240,7 @@ void Avertit(const CString& texte) { BoiteMessageApplication(texte, MB_OK | MB_I
 // written with relative names is edited as one written with full paths.
 CString PlanDuBatch(const CUser& u, const CString& libelle)
 {
-    CString chemin = u.GetCheminComplet(6, libelle);
+    CString chemin = u.GetCheminComplet(REPERTOIRE_GAMMES, libelle);
     NCFileSystem::NormaliseChemin(chemin);
     return Resout(chemin);
 }
@@ -461,7 +461,7 @@ CString CTreeUsers::GetCheminComplet(HTREEITEM item) const
     if (IsAbsolu(libelle)) return libelle;
     HTREEITEM parent = GetParentItem(item);
     CUser* u = GetUtilisateur(item);
-    if (!parent) return u ? u->GetRepertoire(0) : CString();
+    if (!parent) return u ? u->GetRepertoire(REPERTOIRE_PRINCIPAL) : CString();
     if (!GetParentItem(parent)) {
         const int n = GetNumeroBranche(item);
         return u && n != B_AUCUNE ? u->GetRepertoire(n) : CString();
@@ -1295,7 +1295,8 @@ bool CTreeUsers::CopieFichiers(HTREEITEM source, HTREEITEM cible, bool deplaceme
     const CString libelle = GetItemText(source);
     // Both sides inside the owners' folders; a folder never into itself.
     if (!IsNomFeuilleSur(libelle) || !IsDansDossiers(us, depart) ||
-        !(IsDansDossiers(uc, dossier + libelle) || (uc && IsDans(dossier + libelle, uc->GetRepertoire(0)))))
+        !(IsDansDossiers(uc, dossier + libelle) ||
+          (uc && IsDans(dossier + libelle, uc->GetRepertoire(REPERTOIRE_PRINCIPAL)))))
         return false;
     if (type == DOSSIER && IsDans(dossier, depart + "\\")) return false;
     NCFileSystem fs;
@@ -1347,8 +1348,9 @@ bool CTreeUsers::CopieReferences(HTREEITEM source, HTREEITEM cible)
             if (d.slot == 2 && !fs.IsRepertoire(de) && fs.Existe(de)) {
                 std::vector<CString> vus;
                 CString echec;
-                if (!CopieInclusions(de, NCFileSystem::GetRepertoireFichier(de, true), us->GetRepertoire(2),
-                                     uc->GetRepertoire(2), vus, echec))
+                if (!CopieInclusions(de, NCFileSystem::GetRepertoireFichier(de, true),
+                                     us->GetRepertoire(REPERTOIRE_CONTROLEURS),
+                                     uc->GetRepertoire(REPERTOIRE_CONTROLEURS), vus, echec))
                     Avertit(Message(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::IMPOSSIBLE_COPIER_REPERTOIRE) +
                             echec);
             }
@@ -1393,10 +1395,11 @@ bool CTreeUsers::CopieReferences(HTREEITEM source, HTREEITEM cible)
     }
     for (const CString& m : modeles) {
         if (m.IsEmpty()) continue;
-        const CString de = us->GetCheminComplet(8, m);
-        const CString vers = NCFileSystem::Concatene(
-            uc->GetRepertoire(8), NCFileSystem::IsCheminAbsolu(m) ? NCFileSystem::GetNomFichier(m) : m);
-        if (de.CompareNoCase(vers) == 0 || !IsDans(vers, uc->GetRepertoire(8))) continue;
+        const CString de = us->GetCheminComplet(REPERTOIRE_MODELES, m);
+        const CString vers =
+            NCFileSystem::Concatene(uc->GetRepertoire(REPERTOIRE_MODELES),
+                                    NCFileSystem::IsCheminAbsolu(m) ? NCFileSystem::GetNomFichier(m) : m);
+        if (de.CompareNoCase(vers) == 0 || !IsDans(vers, uc->GetRepertoire(REPERTOIRE_MODELES))) continue;
         fs.CreeArborescence(NCFileSystem::GetRepertoireFichier(vers, true));
         if (!fs.CopieFichier(de, vers, false))
             Avertit(Message(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::IMPOSSIBLE_COPIER_MODELE) + de);

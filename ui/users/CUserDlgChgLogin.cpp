@@ -115,7 +115,7 @@ void CUserDlgChgLogin::Change()
     cadre->MetAJourMenus();
     if (CDocTemplate* modele = app->GetModeleGamme())
         if (CDocument* gamme = modele->OpenDocumentFile(nullptr)) {
-            const CString chemin = UtilisateurCourant->GetCheminComplet(6, gamme->GetTitle());
+            const CString chemin = UtilisateurCourant->GetCheminComplet(REPERTOIRE_GAMMES, gamme->GetTitle());
             gamme->SetPathName(chemin, FALSE);
             application->AddToRecentFileList(chemin);
         }

@@ -75,7 +75,7 @@ void CUserDlgDelete::OnOK()
     EndDialog(IDOK);
     if (!u) return;
     const CString nom = u->GetNom();
-    const CString dossier = u->GetRepertoire(0);
+    const CString dossier = u->GetRepertoire(REPERTOIRE_PRINCIPAL);
     bool supprimeDossiers = avecDossiers;
     if (avecDossiers) {
         // No keeps the folders and still deletes the user.

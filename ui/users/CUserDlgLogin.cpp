@@ -33,8 +33,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-const int REPERTOIRE_GAMMES = 6;
-
 void Avertit(const CString& texte) { BoiteMessageApplication(texte, MB_OK | MB_ICONWARNING); }
 
 CString Message(int a, int b, int c) { return CatalogueMessages.GetMessage(a, b, c, 0); }

@@ -86,13 +86,15 @@ void CUserDlgModif::AfficheUtilisateur(const char* nom)
     // The stored password is never shown.
     SetDlgItemText(IDC_MOT_DE_PASSE, "");
     SetDlgItemText(IDC_CONFIRMATION, "");
-    SetDlgItemText(IDC_PRINCIPAL, u->GetNomRepertoire(0));
+    SetDlgItemText(IDC_PRINCIPAL, u->GetNomRepertoire(REPERTOIRE_PRINCIPAL));
     GetDlgItem(IDC_PRINCIPAL)->EnableWindow(administrateur);
     GetDlgItem(IDC_PARCOURIR_PRINCIPAL)->EnableWindow(administrateur);
     for (const Ligne& l : Lignes) {
         GetDlgItem(int(l.publique))->EnableWindow(!u->IsParDefaut());
         switch (u->GetTypeRepertoire(l.slot)) {
-        case 1: MontreOption(l, 1, u->GetCheminRelatifRepertoire(0, u->GetRepertoire(l.slot))); break;
+        case 1:
+            MontreOption(l, 1, u->GetCheminRelatifRepertoire(REPERTOIRE_PRINCIPAL, u->GetRepertoire(l.slot)));
+            break;
         case 2: MontreOption(l, 2, FormePublique(l)); break;
         case 3: MontreOption(l, 3, u->GetRepertoire(l.slot)); break;
         default: break;

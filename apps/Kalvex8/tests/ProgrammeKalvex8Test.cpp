@@ -75,7 +75,7 @@ protected:
         InstallationDialogues::TearDown();
     }
     void Script(const std::string& texte) { m_dossier.Ecrit("script.txt", texte); }
-    CString Profil(const char* nom) const { return UtilisateurCourant->GetCheminComplet(5, nom); }
+    CString Profil(const char* nom) const { return UtilisateurCourant->GetCheminComplet(REPERTOIRE_BRUTS, nom); }
     // The editor on the arguments, its end awaited: its exit code.
     // transmis: the user handed over with it (none: no hand-off).
     int Demarre(const std::vector<std::string>& arguments, const CUser* transmis)
@@ -136,7 +136,7 @@ TEST_F(ProgrammeKalvex8, TheProfileCutterPageStartsTheEditorAndReloadsWhatWasDra
         EXPECT_EQ(outil->GetNomFichier(), "new.ncp");
         EXPECT_EQ(TexteControle(*page, CFraiseProfilDlg::IDC_FICHIER), "new.ncp");
         NCProfilEvolue lu;
-        ASSERT_EQ(lu.Charge(UtilisateurCourant->GetCheminComplet(9, "new.ncp")), 0);
+        ASSERT_EQ(lu.Charge(UtilisateurCourant->GetCheminComplet(REPERTOIRE_OUTILS, "new.ncp")), 0);
         ASSERT_EQ(lu.GetNombre(), 5u);
         NCProfilEvolue* contour = outil->GetProfilOutil();
         ASSERT_NE(contour, nullptr);

@@ -72,7 +72,7 @@ void CUserLoginTravexDlg::RemplitMachines()
     m_machines.ResetContent();
     m_nMachine = m_nPrecedente = -1;
     if (!m_pUtilisateur) return;
-    CString dossier = m_pUtilisateur->GetRepertoire(TravexDoc::REPERTOIRE_MACHINES);
+    CString dossier = m_pUtilisateur->GetRepertoire(REPERTOIRE_MACHINES);
     NCFileSystem::NormaliseRepertoire(dossier);
     NCFileSystem fs;
     CStringList* sous = fs.ListeFichiers(dossier + "*.*", 16, false);
@@ -147,7 +147,7 @@ void CUserLoginTravexDlg::OnOK()
     if (m_nMachine >= 0) {
         CString nom;
         m_machines.GetText(m_nMachine, nom);
-        CString dossier = m_pUtilisateur->GetRepertoire(TravexDoc::REPERTOIRE_MACHINES);
+        CString dossier = m_pUtilisateur->GetRepertoire(REPERTOIRE_MACHINES);
         NCFileSystem::NormaliseRepertoire(dossier);
         m_cheminMachine = dossier + nom + "\\control.kin";
         if (app) app->ChargeMachinesRecentes();

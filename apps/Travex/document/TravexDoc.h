@@ -29,8 +29,6 @@ class TravexDoc : public DocumentTravex {
     DECLARE_DYNCREATE(TravexDoc)
 public:
     enum { MACHINE_SERIE = 0, MACHINE_PARALLELE = 1 };
-    // The machines folder of a user.
-    static constexpr int REPERTOIRE_MACHINES = 7;
 
     TravexDoc();
     ~TravexDoc() override;

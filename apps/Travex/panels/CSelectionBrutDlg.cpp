@@ -21,8 +21,6 @@ namespace travex {
 namespace {
 
 constexpr int VUES = NCVueProprieteObjet::TOUTES_VUES;
-// The user's folder of stock files.
-constexpr int REPERTOIRE_BRUTS = 5;
 
 CString DossierBruts() { return UtilisateurCourant ? UtilisateurCourant->GetRepertoire(REPERTOIRE_BRUTS) : CString(); }
 

@@ -26,14 +26,12 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// The user's folder of tool libraries.
-constexpr int REPERTOIRE_LIBRAIRIES = 9;
 // The tool last shown by any preview: a new one refits the view.
 int dernierApercu = 0;
 
 CString DossierLibrairies()
 {
-    return UtilisateurCourant ? UtilisateurCourant->GetRepertoire(REPERTOIRE_LIBRAIRIES) : CString();
+    return UtilisateurCourant ? UtilisateurCourant->GetRepertoire(REPERTOIRE_OUTILS) : CString();
 }
 
 } // namespace

@@ -35,9 +35,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// The user's folder of controller definitions.
-constexpr int REPERTOIRE_CONTROLEURS = 2;
-
 CString Relatif(const CString& chemin)
 {
     return UtilisateurCourant ? UtilisateurCourant->GetCheminRelatif(REPERTOIRE_CONTROLEURS, chemin) : chemin;

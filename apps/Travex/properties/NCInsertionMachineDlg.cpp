@@ -82,7 +82,7 @@ void NCInsertionMachineDlg::OnSelection()
 
 void NCInsertionMachineDlg::OnParcourir()
 {
-    const CString dossier = UtilisateurCourant ? UtilisateurCourant->GetRepertoire(7) : CString();
+    const CString dossier = UtilisateurCourant ? UtilisateurCourant->GetRepertoire(REPERTOIRE_MACHINES) : CString();
     CFileDialog dialogue(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, nullptr, this);
     dialogue.m_ofn.lpstrInitialDir = dossier.c_str();
     if (dialogue.DoModal() != IDOK) return;

@@ -173,7 +173,7 @@ TEST_F(ExportSimulation, AScriptedAssemblyBecomesAJobThatTheSimulatorMachines)
     ASSERT_NE(cao, nullptr);
     EXPECT_FALSE(cao->HasMotDePasse());
     EXPECT_NE(utilisateurs.ChercheUtilisateur("demo"), nullptr);
-    EXPECT_NE(std::string(cao->GetRepertoire(5)).find("\\cao\\Rough\\"), std::string::npos);
+    EXPECT_NE(std::string(cao->GetRepertoire(REPERTOIRE_BRUTS)).find("\\cao\\Rough\\"), std::string::npos);
     for (const char* dossier : {"Apt", "Holders", "Simulations", "Variables", "BATCH"})
         EXPECT_TRUE(fs::is_directory(Cao(dossier))) << dossier;
 

@@ -218,7 +218,7 @@ TEST_F(VariablesSysteme, EnvironmentFolders)
     ASSERT_EQ(Execute("S=VARENV(\"MEMORY\")"), 0);
     EXPECT_EQ(Valeur("S"), "M:\\memoire\\");
     ASSERT_EQ(Execute("S=VARENV(\"DIR_TEMPORARY\")"), 0);
-    EXPECT_EQ(Valeur("S"), std::string(GetRepertoireUtilisateur(14).c_str()));
+    EXPECT_EQ(Valeur("S"), std::string(GetRepertoireUtilisateur(REPERTOIRE_TRAVAIL).c_str()));
     EXPECT_EQ(Execute("S=VARENV(\"dir_program\")"), 3);
     EXPECT_TRUE(Message("dir_program"));
     EXPECT_EQ(Execute("S=VARENV(\"MEMORY\",1)"), 3);

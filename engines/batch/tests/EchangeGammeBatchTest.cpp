@@ -69,7 +69,7 @@ TEST_F(EchangeGammeBatch, ARoundTripThroughArchiveAndFolderKeepsVolumesAndCycleT
     CUser& demo = *UtilisateurCourant;
     // The exports recalculate their plans away from the work folder, whose logs may be those
     // of the plan open in the simulator.
-    const std::filesystem::path travail = CheminHote(demo.GetRepertoire(14)).str();
+    const std::filesystem::path travail = CheminHote(demo.GetRepertoire(REPERTOIRE_TRAVAIL)).str();
     const auto avant = Contenus(travail);
     for (const char* plan : kPlans) {
         const CString source = m_dossier.Win(Demo(std::string("Gammes/") + plan));

@@ -16,6 +16,7 @@
 #include "services/paths/FonctionsChemin.h"
 #include "platform/win32/OuvreFichier.h"
 #include "services/registry/Avertissements.h"
+#include "services/messages/NumerosSimulateur.h"
 
 namespace {
 
@@ -78,7 +79,8 @@ int NCModel::LitStlBinaire(NCMaillageCol& objet)
     objet.CreerListeConstruct();
     FILE* fichier = m_NomFichier.IsEmpty() ? nullptr : OuvreFichier(GetCheminComplet().c_str(), "rb");
     if (!fichier) {
-        AfficheAvertissementTexte(1, 4, m_NomFichier.c_str());
+        AfficheAvertissementTexte(MsgSimulationImpossible::RUBRIQUE_IMPOSSIBLE_LANCER_PROGRAMME,
+                                  MsgSimulationImpossible::FORMAT_INATTENDU, m_NomFichier.c_str());
         objet.AjouterCollisionConstruct();
         objet.FinirConstruction();
         return 1;

@@ -10,6 +10,7 @@
 #include "geometry/profiles/NCMessageErreur.h"
 #include "geometry/mesh/NCMaillageCol.h"
 #include "services/messages/CMessage.h"
+#include "services/messages/NumerosSimulateur.h"
 
 // Thrown when the arrays cannot be allocated; the caller catches the integer.
 constexpr int ALLOCATION_IMPOSSIBLE = 1;
@@ -41,7 +42,7 @@ void NCGrilleHauteur::Liberer()
 
 void NCGrilleHauteur::Echec()
 {
-    MessageErreurGlobal.SetErreur(GetMessage(3, 19, 1, 0));
+    MessageErreurGlobal.SetErreur(GetMessage(3, MsgGrilleHauteur::GROUPE, MsgGrilleHauteur::MEMOIRE_INSUFFISANTE, 0));
     throw ALLOCATION_IMPOSSIBLE;
 }
 

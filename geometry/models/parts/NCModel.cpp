@@ -16,6 +16,7 @@
 #include "services/paths/CheminsUtilisateur.h"
 #include "platform/win32/OuvreFichier.h"
 #include "services/registry/Avertissements.h"
+#include "services/messages/NumerosSimulateur.h"
 
 namespace {
 constexpr int kDossierTravail = 14;
@@ -106,7 +107,9 @@ bool NCModel::LanceDecodeur(const char* programme)
                                                 "-out", resultatHote};
     int code = -1;
     if (!LanceProgramme(CheminHote(chemin.c_str()).c_str(), arguments, code)) {
-        AfficheAvertissementTexte(1, 1, GetLigneCommandeDecodeur(programme).c_str());
+        AfficheAvertissementTexte(MsgSimulationImpossible::RUBRIQUE_IMPOSSIBLE_LANCER_PROGRAMME,
+                                  MsgSimulationImpossible::IMPOSSIBLE_LANCER_PROGRAMME,
+                                  GetLigneCommandeDecodeur(programme).c_str());
         return false;
     }
     return code == 0;
@@ -220,7 +223,8 @@ bool NCModel::LitEntite(NCLectureEntites& lecture, int code)
     bool avecCouche = false;
     NCModelEntite* entite = LitEnregistrement(lecture, code, avecCouche);
     if (!entite) {
-        AfficheAvertissement(1, 6);
+        AfficheAvertissement(MsgSimulationImpossible::RUBRIQUE_IMPOSSIBLE_LANCER_PROGRAMME,
+                             MsgSimulationImpossible::ENTITE_ILLISIBLE);
         return false;
     }
     if (entite->GetClasse() == NCCplane::CLASSE) *m_Plans.AjouteElement() = *static_cast<NCCplane*>(entite);

@@ -16,6 +16,7 @@
 #include "services/paths/FonctionsChemin.h"
 #include "platform/win32/OuvreFichier.h"
 #include "services/registry/Avertissements.h"
+#include "services/messages/NumerosSimulateur.h"
 
 namespace {
 
@@ -281,7 +282,9 @@ bool NCModel::LanceFaceteur()
                                                 "-out", CheminHote(CheminTravail("interfac.col").c_str()).c_str()};
     int code = -1;
     if (!LanceProgramme(CheminHote(programme.c_str()).c_str(), arguments, code)) {
-        AfficheAvertissementTexte(1, 1, GetLigneCommandeFaceteur().c_str());
+        AfficheAvertissementTexte(MsgSimulationImpossible::RUBRIQUE_IMPOSSIBLE_LANCER_PROGRAMME,
+                                  MsgSimulationImpossible::IMPOSSIBLE_LANCER_PROGRAMME,
+                                  GetLigneCommandeFaceteur().c_str());
         return false;
     }
     return code == 0;

@@ -12,6 +12,7 @@
 #include "services/paths/OperationsFichier.h"
 #include "platform/win32/OuvreFichier.h"
 #include "services/registry/Avertissements.h"
+#include "services/messages/NumerosSimulateur.h"
 
 namespace {
 
@@ -59,7 +60,8 @@ bool NCModel::IsStlBinaire()
     const CString chemin = GetCheminComplet();
     FILE* f = OuvreFichier(chemin.c_str(), "rb");
     if (!f) {
-        AfficheAvertissementTexte(1, 3, chemin.c_str());
+        AfficheAvertissementTexte(MsgSimulationImpossible::RUBRIQUE_IMPOSSIBLE_LANCER_PROGRAMME,
+                                  MsgSimulationImpossible::IMPOSSIBLE_LIRE_FICHIER, chemin.c_str());
         return false;
     }
     unsigned char compte[4];
@@ -153,7 +155,8 @@ bool NCModel::VerifieContenu(int& format)
     const CString chemin = GetCheminComplet();
     FILE* f = OuvreFichier(chemin.c_str(), "rb");
     if (!f) {
-        AfficheAvertissementTexte(1, 3, chemin.c_str());
+        AfficheAvertissementTexte(MsgSimulationImpossible::RUBRIQUE_IMPOSSIBLE_LANCER_PROGRAMME,
+                                  MsgSimulationImpossible::IMPOSSIBLE_LIRE_FICHIER, chemin.c_str());
         format = 0;
         return false;
     }
@@ -180,7 +183,8 @@ bool NCModel::VerifieContenu(int& format)
         f = nullptr;
         valide = VerifieFichierInterface();
         if (!valide && (format == FORMAT_ProEngineer || format == FORMAT_Ideas)) {
-            AfficheAvertissement(1, 2);
+            AfficheAvertissement(MsgSimulationImpossible::RUBRIQUE_IMPOSSIBLE_LANCER_PROGRAMME,
+                                 MsgSimulationImpossible::FICHIER_INTERFACE_ILLISIBLE);
             format = 0;
             return false;
         }
@@ -211,7 +215,9 @@ bool NCModel::VerifieContenu(int& format)
     }
     if (f) std::fclose(f);
     if (valide) return true;
-    if (const char* texte = TexteFormat(format)) AfficheAvertissementTexte(1, 4, texte);
+    if (const char* texte = TexteFormat(format))
+        AfficheAvertissementTexte(MsgSimulationImpossible::RUBRIQUE_IMPOSSIBLE_LANCER_PROGRAMME,
+                                  MsgSimulationImpossible::FORMAT_INATTENDU, texte);
     format = 0;
     return false;
 }

@@ -19,6 +19,7 @@
 #include "services/paths/OperationsFichier.h"
 #include "platform/win32/OuvreFichier.h"
 #include "services/registry/Avertissements.h"
+#include "services/messages/NumerosSimulateur.h"
 
 namespace {
 
@@ -507,11 +508,13 @@ bool NCPiece::ConstruitSelonFormat(NCMaillageCol& objet, bool triangule)
     case FORMAT_Dxf: FacettiseSelection(objet); return true;
     case FORMAT_Arbel:
         if (ChargeFichierCorps(objet)) return true;
-        AfficheAvertissementTexte(1, 3, GetCheminComplet().c_str());
+        AfficheAvertissementTexte(MsgSimulationImpossible::RUBRIQUE_IMPOSSIBLE_LANCER_PROGRAMME,
+                                  MsgSimulationImpossible::IMPOSSIBLE_LIRE_FICHIER, GetCheminComplet().c_str());
         return false;
     case FORMAT_Corvin:
         // Z-buffer files need the Z-buffer engine's own reader, which this build does not hold.
-        AfficheAvertissementTexte(1, 3, GetCheminComplet().c_str());
+        AfficheAvertissementTexte(MsgSimulationImpossible::RUBRIQUE_IMPOSSIBLE_LANCER_PROGRAMME,
+                                  MsgSimulationImpossible::IMPOSSIBLE_LIRE_FICHIER, GetCheminComplet().c_str());
         return false;
     case FORMAT_ColOvn: return !objet.LireFichierCol(GetCheminComplet(), "", -1);
     case FORMAT_ProfilOvn: return LitProfilRevolution(objet);
@@ -548,7 +551,7 @@ int NCPiece::ConstruitObjet(NCMaillageCol& objet, bool triangule)
 
 bool NCPiece::ConstruitParFaceteur(NCMaillageCol& objet)
 {
-    const CString travail = GetRepertoireUtilisateur(14);
+    const CString travail = GetRepertoireUtilisateur(REPERTOIRE_TRAVAIL);
     const CString facettes = travail + CString("interfac.col");
     // The decoding, the part file, the faceter and the read of its facets, in one hold.
     VerrouDecodage verrou;

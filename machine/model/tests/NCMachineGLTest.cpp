@@ -40,7 +40,7 @@ protected:
     {
         if (!contexte.Cree(L, H)) GTEST_SKIP() << "no off-screen OpenGL: " << contexte.GetErreur();
         utilisateur.GetUtilisateur().SetRepertoire(
-            7, 0,
+            REPERTOIRE_MACHINES, 0,
             CheminWindows((std::filesystem::path(ORVANIX_SOURCE_DIR) / "data/users/demo/Machines/").c_str()).c_str());
         scene.SetTaille(L, H);
     }

@@ -242,10 +242,10 @@ TEST_F(DemarrageTest, UsersDirectoryIsLoadedFromTheFileTheRegistryNames)
 TEST(CheminsTexture, ColoursFindTexturesInTheCurrentUsersTextureFolder)
 {
     CUser utilisateur;
-    utilisateur.SetRepertoire(18, 0, "C:\\Textures\\");
+    utilisateur.SetRepertoire(REPERTOIRE_TEXTURES, 0, "C:\\Textures\\");
     CUser* precedent = UtilisateurCourant;
     UtilisateurCourant = &utilisateur;
-    EXPECT_STREQ(CheminTexture("bois.bmp"), utilisateur.GetCheminComplet(18, "bois.bmp"));
-    EXPECT_STREQ(CheminRelatifTexture(utilisateur.GetCheminComplet(18, "bois.bmp")), "bois.bmp");
+    EXPECT_STREQ(CheminTexture("bois.bmp"), utilisateur.GetCheminComplet(REPERTOIRE_TEXTURES, "bois.bmp"));
+    EXPECT_STREQ(CheminRelatifTexture(utilisateur.GetCheminComplet(REPERTOIRE_TEXTURES, "bois.bmp")), "bois.bmp");
     UtilisateurCourant = precedent;
 }

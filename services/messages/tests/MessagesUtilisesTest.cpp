@@ -139,10 +139,10 @@ const std::vector<SiteCalcule>& SitesCalcules()
         {"services/messages/CMessage.h", "GetTexte(a, b, c, d)", {}},
         {"services/messages/CMessage.h", "GetMessage(a, b, 0, 0)", {}},
         {"services/messages/CMessage.h", "GetChaine(a, b, 0, 0)", {}},
-        {"services/messages/MessagesInterpreteur.cpp", "GetMessage(16, 0, numero, 0)", {}},
+        {"services/messages/MessagesInterpreteur.cpp", "GetMessage(16, MsgInterpreteur::GROUPE, numero, 0)", {}},
         {"services/messages/MessagesInterpreteur.cpp", "GetMessage(16, groupe, numero, 0)", {}},
         {"services/messages/MessagesInterpreteur.cpp", "GetMessageInterpreteur(groupe, numero)", {}},
-        {"services/registry/Avertissements.cpp", "GetMessage(3, 12, a, b)", {}},
+        {"services/registry/Avertissements.cpp", "GetMessage(3, MsgSimulationImpossible::GROUPE, a, b)", {}},
         {"services/users/CUser.cpp", "GetMessage(1, n, 0, 0)", {}},
         {"services/users/CUser.cpp", "Systeme(Cles[n].cleType)",
          ClesSysteme1({39, 25, 4, 7, 10, 13, 16, 19, 22, 28, 44, 31, 34, 47, 37})},
@@ -583,10 +583,10 @@ const std::vector<SiteCalcule>& SitesCalcules()
          "GetMessage(2, m_modele.cleTitre, 0, 0)",
          {{2, 49, 0, 0}, {2, 60, 0, 0}, {2, 64, 0, 0}}},
         {"ui/setup/CNomObjetDlg.cpp",
-         "GetMessage(2, m_modele.cleTitre, 1, 0)",
+         "GetMessage(2, m_modele.cleTitre, MsgDialogueNomObjet::LIBELLE, 0)",
          {{2, 49, 1, 0}, {2, 60, 1, 0}, {2, 64, 1, 0}}},
         {"ui/setup/CNomObjetDlg.cpp",
-         "GetMessage(3, m_modele.cleExiste, 1, 0)",
+         "GetMessage(3, m_modele.cleExiste, MsgDialogueNomObjet::EXISTE, 0)",
          {{3, 6, 1, 0}, {3, 10, 1, 0}, {3, 14, 1, 0}}},
         {"ui/panels/NCDocumentInfo.cpp",
          "Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_NON_SIMULE, cle)",
@@ -861,10 +861,11 @@ const std::vector<SiteCalcule>& SitesCalcules()
         {"controller/functions/OutilsFonctions.cpp", "TexteMessageDecodage(numero)", {}},
         {"controller/functions/FonctionsNumeriques.cpp", "TexteMessageDecodage(message)", {}},
         {"scene/settings/TypesMesure.cpp",
-         "GetMessage(8, 7, 14, type >= 0 && type < 7 ? numeros[type] : 1)",
+         "GetMessage(8, MsgBarreMesure::GROUPE, MsgBarreMesure::RUBRIQUE_TYPES_MESURE, type >= 0 && type < 7 ? "
+         "numeros[type] : MsgBarreMesure::TYPE_AUCUN)",
          {{8, 7, 14, 1}, {8, 7, 14, 2}, {8, 7, 14, 3}, {8, 7, 14, 4}, {8, 7, 14, 5}, {8, 7, 14, 6}, {8, 7, 14, 7}}},
         {"machine/model/NCLiaison.cpp",
-         "GetMessage(17, 0, 1, numeros[m_nType])",
+         "GetMessage(17, MsgLiaisons::GROUPE, MsgLiaisons::RUBRIQUE, numeros[m_nType])",
          {{17, 0, 1, 1}, {17, 0, 1, 2}, {17, 0, 1, 4}, {17, 0, 1, 5}, {17, 0, 1, 6}, {17, 0, 1, 10}}},
         {"plan/current/ObjetsSceneGamme.cpp", "GetMessage(9, MsgArmoire::GROUPE, MsgArmoire::RUBRIQUE_TYPES, n)", {}},
         // The profile editor's helpers pass their numbers on.
@@ -875,9 +876,9 @@ const std::vector<SiteCalcule>& SitesCalcules()
         {"apps/Kalvex8/Kalvex8Doc.cpp", "GetMessage(a, b, c, d)", {}},
         {"apps/Kalvex8/NCProfilGraph.cpp", "GetMessage(a, b, c, d)", {}},
         {"apps/Kalvex8/Kalvex8View.cpp", "GetMessage(a, b, c, 0)", {}},
-        {"apps/Kalvex8/COptionPreferencesDlgRepere.cpp", "GetMessage(2, 6, b, c)", {}},
-        {"apps/Kalvex8/CDefinitionViewCirculaire.cpp", "GetMessage(2, 2, b, c)", {}},
-        {"apps/Kalvex8/CDefinitionViewLineaire.cpp", "GetMessage(2, 3, b, c)", {}},
+        {"apps/Kalvex8/COptionPreferencesDlgRepere.cpp", "GetMessage(2, MsgKalvexRepere::GROUPE, b, c)", {}},
+        {"apps/Kalvex8/CDefinitionViewCirculaire.cpp", "GetMessage(2, MsgKalvexDefinitionArc::GROUPE, b, c)", {}},
+        {"apps/Kalvex8/CDefinitionViewLineaire.cpp", "GetMessage(2, MsgKalvexDefinitionLigne::GROUPE, b, c)", {}},
         {"apps/Kalvex8/Kalvex8Doc.cpp", "Texte(8, 0, 0, n)", {}},
         {"apps/Kalvex8/CChanfreinDlg.cpp", "Texte(2, 4, cle, 0)", {}},
         // The profile editor's tables of texts: menus, command prompts, tool bars, pages.
@@ -1423,7 +1424,8 @@ const std::pair<const char*, const char*> kCataloguesPropres[] = {{"apps/Travex/
 // The programs that name the keys of their own catalogue in a header of their own: their
 // sources take those names, not the simulator's (the same namespace names may stand for other
 // groups there).
-const std::pair<const char*, const char*> kNomsPropres[] = {{"apps/Travex/", "apps/Travex/common/NumerosTravex.h"}};
+const std::pair<const char*, const char*> kNomsPropres[] = {{"apps/Travex/", "apps/Travex/common/NumerosTravex.h"},
+                                                            {"apps/Kalvex8/", "apps/Kalvex8/NumerosKalvex8.h"}};
 
 std::string TexteCle(const Cle& c)
 {

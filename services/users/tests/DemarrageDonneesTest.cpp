@@ -41,7 +41,7 @@ TEST(DemarrageDonnees, LeDemoDeDataAUnDossierParFente)
         UtilisateurCourant = demo;
 
         NCFileSystem f(true);
-        CString principal = GetRepertoireUtilisateur(0);
+        CString principal = GetRepertoireUtilisateur(REPERTOIRE_PRINCIPAL);
         EXPECT_TRUE(f.IsRepertoire(principal)) << principal.c_str();
         EXPECT_TRUE(fs::equivalent(CheminHote(principal).str(), racine / "data/users/demo"));
         for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 18}) {
@@ -49,8 +49,8 @@ TEST(DemarrageDonnees, LeDemoDeDataAUnDossierParFente)
             EXPECT_TRUE(f.IsRepertoire(dossier)) << n << " " << dossier.c_str();
             EXPECT_EQ(dossier.Left(principal.GetLength()), principal) << n;
         }
-        EXPECT_EQ(GetCheminAptPrincipal(1, 2), GetRepertoireUtilisateur(14) + "main_1_2.apt");
-        EXPECT_EQ(GetCheminUtilisateur(16, "t.lib"), "t.lib");
+        EXPECT_EQ(GetCheminAptPrincipal(1, 2), GetRepertoireUtilisateur(REPERTOIRE_TRAVAIL) + "main_1_2.apt");
+        EXPECT_EQ(GetCheminUtilisateur(REPERTOIRE_AUCUN, "t.lib"), "t.lib");
         EXPECT_EQ(GetCheminTravex(), CheminWindows((racine / "bin").c_str()) + "\\Travex.exe");
         EXPECT_EQ(GetCheminRelatifOutil(GetCheminOutil("mill.lib")), "mill.lib");
 
@@ -63,10 +63,10 @@ TEST(DemarrageDonnees, SansUtilisateurLeDossierTemporaire)
 {
     ASSERT_EQ(UtilisateurCourant, nullptr);
     ReglageEnvironnement tmp("TMPDIR", "/tmp/orvanix-sans-utilisateur");
-    CString r = GetRepertoireUtilisateur(14);
+    CString r = GetRepertoireUtilisateur(REPERTOIRE_TRAVAIL);
     EXPECT_EQ(r, "C:\\tmp\\orvanix-sans-utilisateur\\");
-    EXPECT_EQ(GetCheminUtilisateur(9, "t.lib"), r + "t.lib");
-    EXPECT_EQ(GetCheminRelatifUtilisateur(9, "C:\\x\\t.lib"), "C:\\x\\t.lib");
+    EXPECT_EQ(GetCheminUtilisateur(REPERTOIRE_OUTILS, "t.lib"), r + "t.lib");
+    EXPECT_EQ(GetCheminRelatifUtilisateur(REPERTOIRE_OUTILS, "C:\\x\\t.lib"), "C:\\x\\t.lib");
 }
 
 } // namespace

@@ -50,17 +50,17 @@ TEST_F(UsersTest, AllerRetourAvecMotsDePasseHaches)
     CUser* pub = liste.AjouteUtilisateur();
     pub->SetNom("public");
     pub->SetParDefaut(true);
-    pub->SetRepertoire(0, 0, d.Win("public/"));
-    pub->SetRepertoire(15, 3, d.Win("shared/xml/"));
+    pub->SetRepertoire(REPERTOIRE_PRINCIPAL, 0, d.Win("public/"));
+    pub->SetRepertoire(REPERTOIRE_XML, 3, d.Win("shared/xml/"));
     CUser* demo = liste.AjouteUtilisateur();
     demo->SetNom("demo");
     demo->SetAdministrateur(true);
     demo->SetMotDePasse("s3cret pass");
     demo->SetWeb("line one\r\nline two");
-    demo->SetRepertoire(0, 0, d.Win("demo/"));
-    demo->SetRepertoire(6, 1, "");
-    demo->SetRepertoire(9, 3, d.Win("tools/"));
-    demo->ModifieRepertoire(15, 2, "");
+    demo->SetRepertoire(REPERTOIRE_PRINCIPAL, 0, d.Win("demo/"));
+    demo->SetRepertoire(REPERTOIRE_GAMMES, 1, "");
+    demo->SetRepertoire(REPERTOIRE_OUTILS, 3, d.Win("tools/"));
+    demo->ModifieRepertoire(REPERTOIRE_XML, 2, "");
     liste.m_sVilleSociete = "Lyon";
     ASSERT_EQ(liste.SauveSous(d.Win("users.lst")), 0);
 
@@ -84,12 +84,12 @@ TEST_F(UsersTest, AllerRetourAvecMotsDePasseHaches)
     EXPECT_FALSE(r->VerifieMotDePasse("s3cret pasS"));
     EXPECT_FALSE(r->VerifieMotDePasse(""));
     EXPECT_EQ(r->GetWeb(), "line one\r\nline two");
-    EXPECT_EQ(r->GetRepertoire(0), d.Win("demo/"));
-    EXPECT_EQ(r->GetRepertoire(6), d.Win("demo/Gammes/"));
-    EXPECT_EQ(r->GetRepertoire(9), d.Win("tools/"));
-    EXPECT_EQ(r->GetTypeRepertoire(15), 2);
-    EXPECT_EQ(r->GetRepertoire(15), d.Win("shared/xml/"));
-    EXPECT_EQ(r->GetTypeRepertoire(16), -1);
+    EXPECT_EQ(r->GetRepertoire(REPERTOIRE_PRINCIPAL), d.Win("demo/"));
+    EXPECT_EQ(r->GetRepertoire(REPERTOIRE_GAMMES), d.Win("demo/Gammes/"));
+    EXPECT_EQ(r->GetRepertoire(REPERTOIRE_OUTILS), d.Win("tools/"));
+    EXPECT_EQ(r->GetTypeRepertoire(REPERTOIRE_XML), 2);
+    EXPECT_EQ(r->GetRepertoire(REPERTOIRE_XML), d.Win("shared/xml/"));
+    EXPECT_EQ(r->GetTypeRepertoire(REPERTOIRE_AUCUN), -1);
     EXPECT_EQ(relue.m_sVilleSociete, "Lyon");
     EXPECT_EQ(relue.GetUtilisateurPublic(), relue.ChercheUtilisateur("public"));
 }
@@ -172,16 +172,17 @@ TEST_F(UsersTest, LesDossiersDUnUtilisateurEtCeQuilsRecoiventSontASonSeulUsage)
     ::chmod(d.Hote("commun").c_str(), 0755);
     CUser* u = liste.AjouteUtilisateur();
     u->SetNom("u");
-    u->SetRepertoire(0, 0, d.Win("commun/u/"));
-    u->SetRepertoire(6, 1, "Gammes\\");
+    u->SetRepertoire(REPERTOIRE_PRINCIPAL, 0, d.Win("commun/u/"));
+    u->SetRepertoire(REPERTOIRE_GAMMES, 1, "Gammes\\");
     EXPECT_EQ(mode("commun/u"), 0700u);
     EXPECT_EQ(mode("commun/u/Gammes"), 0700u);
-    FILE* f = WinFopen(u->GetCheminComplet(6, "a.ovn"), "w");
+    FILE* f = WinFopen(u->GetCheminComplet(REPERTOIRE_GAMMES, "a.ovn"), "w");
     ASSERT_NE(f, nullptr);
     std::fclose(f);
     FichierSortie sortie;
-    ASSERT_TRUE(sortie.Ouvre(u->GetCheminComplet(6, "b.ovn")) && sortie.Ecrit("plan") && sortie.Termine());
-    ASSERT_TRUE(NCFileSystem(true).CreeArborescence(u->GetRepertoire(6) + "sous\\plus\\"));
+    ASSERT_TRUE(sortie.Ouvre(u->GetCheminComplet(REPERTOIRE_GAMMES, "b.ovn")) && sortie.Ecrit("plan") &&
+                sortie.Termine());
+    ASSERT_TRUE(NCFileSystem(true).CreeArborescence(u->GetRepertoire(REPERTOIRE_GAMMES) + "sous\\plus\\"));
     EXPECT_EQ(mode("commun/u/Gammes/a.ovn"), 0600u);
     EXPECT_EQ(mode("commun/u/Gammes/b.ovn"), 0600u);
     EXPECT_EQ(mode("commun/u/Gammes/sous/plus"), 0700u);
@@ -220,12 +221,12 @@ TEST_F(UsersTest, AncienFichierSansXmlNiTexturePartageAvecLePublic)
     ASSERT_EQ(liste.Charge(d.Win("users.lst")), 0);
     CUser* u = liste.ChercheUtilisateur("older");
     ASSERT_NE(u, nullptr);
-    EXPECT_EQ(u->GetTypeRepertoire(15), 2);
-    EXPECT_EQ(u->GetTypeRepertoire(18), 2);
-    EXPECT_EQ(u->GetRepertoire(15), d.Win("pubxml/"));
-    EXPECT_EQ(u->GetRepertoire(18), d.Win("pubtex/"));
+    EXPECT_EQ(u->GetTypeRepertoire(REPERTOIRE_XML), 2);
+    EXPECT_EQ(u->GetTypeRepertoire(REPERTOIRE_TEXTURES), 2);
+    EXPECT_EQ(u->GetRepertoire(REPERTOIRE_XML), d.Win("pubxml/"));
+    EXPECT_EQ(u->GetRepertoire(REPERTOIRE_TEXTURES), d.Win("pubtex/"));
     // A default sub-folder slot takes the main folder and its default whatever the file says.
-    EXPECT_EQ(u->GetNomRepertoire(6), d.Win("older/Gammes/"));
+    EXPECT_EQ(u->GetNomRepertoire(REPERTOIRE_GAMMES), d.Win("older/Gammes/"));
 }
 
 TEST_F(UsersTest, NomAvecReferenceTrouveSousSonNomDeveloppe)
@@ -261,32 +262,32 @@ TEST_F(UsersTest, CheminsCompletsEtRelatifs)
     d.Ecrit("u/Outils/t.lib", "t");
     CUser* u = liste.AjouteUtilisateur();
     u->SetNom("u");
-    u->SetRepertoire(0, 0, d.Win("u/"));
-    u->SetRepertoire(9, 1, "Outils\\");
+    u->SetRepertoire(REPERTOIRE_PRINCIPAL, 0, d.Win("u/"));
+    u->SetRepertoire(REPERTOIRE_OUTILS, 1, "Outils\\");
     CString outils = d.Win("u/Outils/");
-    EXPECT_EQ(u->GetCheminComplet(9, "C:\\lib\\t.lib"), "C:\\lib\\t.lib");
-    EXPECT_EQ(u->GetCheminComplet(9, "t.lib"), outils + "t.lib");
-    EXPECT_EQ(u->GetCheminComplet(16, "t.lib"), "t.lib");
-    EXPECT_EQ(u->GetCheminComplet(9, ""), "");
-    EXPECT_EQ(u->GetCheminRelatif(16, "C:\\x\\y\\m.stl"), "m.stl");
-    EXPECT_EQ(u->GetCheminRelatif(9, "C:\\x\\y\\m.stl"), "C:\\x\\y\\m.stl");
+    EXPECT_EQ(u->GetCheminComplet(REPERTOIRE_OUTILS, "C:\\lib\\t.lib"), "C:\\lib\\t.lib");
+    EXPECT_EQ(u->GetCheminComplet(REPERTOIRE_OUTILS, "t.lib"), outils + "t.lib");
+    EXPECT_EQ(u->GetCheminComplet(REPERTOIRE_AUCUN, "t.lib"), "t.lib");
+    EXPECT_EQ(u->GetCheminComplet(REPERTOIRE_OUTILS, ""), "");
+    EXPECT_EQ(u->GetCheminRelatif(REPERTOIRE_AUCUN, "C:\\x\\y\\m.stl"), "m.stl");
+    EXPECT_EQ(u->GetCheminRelatif(REPERTOIRE_OUTILS, "C:\\x\\y\\m.stl"), "C:\\x\\y\\m.stl");
     CString interne = outils + "sub\\t.lib";
     interne.MakeUpper();
-    EXPECT_EQ(u->GetCheminRelatif(9, interne), "SUB\\T.LIB");
-    EXPECT_TRUE(u->IsCheminDansRepertoire(9, outils + "t.lib"));
-    EXPECT_FALSE(u->IsCheminDansRepertoire(9, outils + "sub\\t.lib"));
+    EXPECT_EQ(u->GetCheminRelatif(REPERTOIRE_OUTILS, interne), "SUB\\T.LIB");
+    EXPECT_TRUE(u->IsCheminDansRepertoire(REPERTOIRE_OUTILS, outils + "t.lib"));
+    EXPECT_FALSE(u->IsCheminDansRepertoire(REPERTOIRE_OUTILS, outils + "sub\\t.lib"));
     // A slot without a folder: readable paths come back, others give nothing.
-    EXPECT_EQ(u->GetCheminRelatif(4, outils + "t.lib"), outils + "t.lib");
-    EXPECT_EQ(u->GetCheminRelatif(4, outils + "none.lib"), "");
-    EXPECT_EQ(u->GetCheminRelatifRepertoire(9, outils + "sub"), "");
-    EXPECT_EQ(u->GetCheminRelatifRepertoire(9, outils), "\\");
+    EXPECT_EQ(u->GetCheminRelatif(REPERTOIRE_BRIDES, outils + "t.lib"), outils + "t.lib");
+    EXPECT_EQ(u->GetCheminRelatif(REPERTOIRE_BRIDES, outils + "none.lib"), "");
+    EXPECT_EQ(u->GetCheminRelatifRepertoire(REPERTOIRE_OUTILS, outils + "sub"), "");
+    EXPECT_EQ(u->GetCheminRelatifRepertoire(REPERTOIRE_OUTILS, outils), "\\");
     EXPECT_EQ(u->GetCheminPreferences(), d.Win("u/") + "u.prf");
 }
 
 TEST_F(UsersTest, NomDangereuxNeDevientPasUnFichier)
 {
     CUser* u = liste.AjouteUtilisateur();
-    u->SetRepertoire(0, 0, d.Win("u/"));
+    u->SetRepertoire(REPERTOIRE_PRINCIPAL, 0, d.Win("u/"));
     for (const char* nom : {"..\\evil", "a/b", "C:x", ".."}) {
         u->SetNom(nom);
         EXPECT_EQ(u->GetCheminPreferences(), "") << nom;
@@ -317,15 +318,15 @@ TEST_F(UsersTest, ProprietaireLePublicDAbord)
 {
     CUser* a = liste.AjouteUtilisateur();
     a->SetNom("a");
-    a->SetRepertoire(0, 0, d.Win("root/"));
+    a->SetRepertoire(REPERTOIRE_PRINCIPAL, 0, d.Win("root/"));
     CUser* p = liste.AjouteUtilisateur();
     p->SetNom("pub");
     p->SetParDefaut(true);
-    p->SetRepertoire(0, 0, d.Win("root/"));
+    p->SetRepertoire(REPERTOIRE_PRINCIPAL, 0, d.Win("root/"));
     CUser* b = liste.AjouteUtilisateur();
     b->SetNom("b");
-    b->SetRepertoire(0, 0, d.Win("b/"));
-    b->SetRepertoire(7, 3, d.Win("root/machines/"));
+    b->SetRepertoire(REPERTOIRE_PRINCIPAL, 0, d.Win("b/"));
+    b->SetRepertoire(REPERTOIRE_MACHINES, 3, d.Win("root/machines/"));
     EXPECT_EQ(liste.GetProprietaire(d.Win("root/machines/m1/control.kin")), "pub");
     p->SetParDefaut(false);
     liste.AjouteUtilisateur()->SetParDefaut(true);
@@ -343,7 +344,7 @@ TEST_F(UsersTest, ChargementNePerdRienDesDossiers)
     EcritFichier("0.2", Utilisateur("u", "", fente));
     ASSERT_EQ(liste.Charge(d.Win("users.lst")), 0);
     CUser* u = liste.ChercheUtilisateur("u");
-    EXPECT_EQ(u->GetNomRepertoire(7), d.Win("u/data/"));
+    EXPECT_EQ(u->GetNomRepertoire(REPERTOIRE_MACHINES), d.Win("u/data/"));
     EXPECT_EQ(d.Lit("u/data/keep.txt"), "k");
 }
 
@@ -353,27 +354,27 @@ TEST_F(UsersTest, ModifieRepertoireDeplaceLeContenu)
     d.Ecrit("pub/shared/s.txt", "s");
     CUser* p = liste.AjouteUtilisateur();
     p->SetParDefaut(true);
-    p->SetRepertoire(0, 0, d.Win("pub/"));
-    p->SetRepertoire(11, 3, d.Win("pub/shared/"));
+    p->SetRepertoire(REPERTOIRE_PRINCIPAL, 0, d.Win("pub/"));
+    p->SetRepertoire(REPERTOIRE_ISO, 3, d.Win("pub/shared/"));
     CUser* u = liste.AjouteUtilisateur();
-    u->SetRepertoire(0, 0, d.Win("u/"));
-    u->SetRepertoire(9, 3, d.Win("u/old/"));
-    u->ModifieRepertoire(9, 3, d.Win("u/new/"));
+    u->SetRepertoire(REPERTOIRE_PRINCIPAL, 0, d.Win("u/"));
+    u->SetRepertoire(REPERTOIRE_OUTILS, 3, d.Win("u/old/"));
+    u->ModifieRepertoire(REPERTOIRE_OUTILS, 3, d.Win("u/new/"));
     EXPECT_EQ(d.Lit("u/new/a.txt"), "a");
     EXPECT_FALSE(d.Existe("u/old"));
-    EXPECT_EQ(u->GetRepertoire(9), d.Win("u/new/"));
+    EXPECT_EQ(u->GetRepertoire(REPERTOIRE_OUTILS), d.Win("u/new/"));
     // A shared slot's folder belongs to the public user and stays where it is.
-    u->ModifieRepertoire(11, 2, "");
-    EXPECT_EQ(u->GetRepertoire(11), d.Win("pub/shared/"));
-    u->ModifieRepertoire(11, 3, d.Win("u/iso/"));
+    u->ModifieRepertoire(REPERTOIRE_ISO, 2, "");
+    EXPECT_EQ(u->GetRepertoire(REPERTOIRE_ISO), d.Win("pub/shared/"));
+    u->ModifieRepertoire(REPERTOIRE_ISO, 3, d.Win("u/iso/"));
     EXPECT_EQ(d.Lit("pub/shared/s.txt"), "s");
 }
 
 TEST_F(UsersTest, VerifieRepertoiresCreeLesDossiersManquants)
 {
     CUser* u = liste.AjouteUtilisateur();
-    u->SetRepertoire(0, 0, d.Win("u/"));
-    u->SetRepertoire(6, 1, "Gammes\\");
+    u->SetRepertoire(REPERTOIRE_PRINCIPAL, 0, d.Win("u/"));
+    u->SetRepertoire(REPERTOIRE_GAMMES, 1, "Gammes\\");
     std::filesystem::remove_all(d.Hote("u/Gammes"));
     UtilisateurCourant = u;
     VerifieRepertoiresUtilisateur(); // no window: each box answers its default, Yes
@@ -390,18 +391,18 @@ protected:
         admin = Ajoute("admin", true);
         publique = Ajoute("public", false);
         publique->SetParDefaut(true);
-        publique->SetRepertoire(7, 1, "Machines\\");
+        publique->SetRepertoire(REPERTOIRE_MACHINES, 1, "Machines\\");
         bob = Ajoute("bob", false);
-        bob->SetRepertoire(6, 1, "Gammes\\");
-        bob->SetRepertoire(11, 3, d.Win("elsewhere/iso/"));
-        bob->SetRepertoire(17, 3, d.Win("elsewhere/batch/"));
+        bob->SetRepertoire(REPERTOIRE_GAMMES, 1, "Gammes\\");
+        bob->SetRepertoire(REPERTOIRE_ISO, 3, d.Win("elsewhere/iso/"));
+        bob->SetRepertoire(REPERTOIRE_BATCH, 3, d.Win("elsewhere/batch/"));
     }
     CUser* Ajoute(const char* nom, bool administrateur)
     {
         CUser* u = liste.AjouteUtilisateur();
         u->SetNom(nom);
         u->SetAdministrateur(administrateur);
-        u->SetRepertoire(0, 0, d.Win(std::string("users/") + nom + "/"));
+        u->SetRepertoire(REPERTOIRE_PRINCIPAL, 0, d.Win(std::string("users/") + nom + "/"));
         return u;
     }
     // The definition that leaves the user as he is (no new password).
@@ -410,10 +411,11 @@ protected:
         DefinitionUtilisateur def;
         def.nom = u.GetNomBrut();
         def.administrateur = u.IsAdministrateur();
-        def.dossiers.push_back({0, 0, u.GetDefinitionRepertoire(0).nom});
+        def.dossiers.push_back({0, 0, u.GetDefinitionRepertoire(REPERTOIRE_PRINCIPAL).nom});
         for (int n = 1; n < CUser::NombreRepertoires; ++n) {
             const CUserRepertoire r = u.GetDefinitionRepertoire(n);
-            if (r.type == 1) def.dossiers.push_back({n, 1, r.nom.Mid(u.GetNomRepertoire(0).GetLength())});
+            if (r.type == 1)
+                def.dossiers.push_back({n, 1, r.nom.Mid(u.GetNomRepertoire(REPERTOIRE_PRINCIPAL).GetLength())});
             if (r.type == 2 || r.type == 3) def.dossiers.push_back({n, r.type, r.type == 3 ? r.nom : CString()});
         }
         return def;
@@ -514,10 +516,10 @@ TEST_F(GestionUsers, AFolderIsNeverMovedAwayFromAPlaceThatHoldsAnotherUsersFolde
         return liste.ModifieUtilisateur(bob, bob, def);
     };
     ASSERT_EQ(iso("users/admin/"), ResultatGestion::Fait);
-    const CString pointe = bob->GetDefinitionRepertoire(11).nom;
+    const CString pointe = bob->GetDefinitionRepertoire(REPERTOIRE_ISO).nom;
     EXPECT_EQ(iso("mine/x/"), ResultatGestion::DossierProtege);
     EXPECT_EQ(d.Lit("users/admin/plan.ovn"), "P");
-    EXPECT_EQ(bob->GetDefinitionRepertoire(11).nom, pointe);
+    EXPECT_EQ(bob->GetDefinitionRepertoire(REPERTOIRE_ISO).nom, pointe);
     // Nor by an administrator: a folder another user shares stays where it is.
     DefinitionUtilisateur def = Telle(*bob);
     for (auto& f : def.dossiers)
@@ -539,8 +541,8 @@ TEST_F(GestionUsers, ANewUserGetsHisFoldersAndSharesThePublicOnes)
     EXPECT_TRUE(carol->VerifieMotDePasse("c4"));
     EXPECT_FALSE(carol->VerifieMotDePasse(""));
     EXPECT_TRUE(d.Existe("users/carol/Gammes"));
-    EXPECT_EQ(carol->GetRepertoire(7), publique->GetRepertoire(7));
-    EXPECT_EQ(carol->GetTypeRepertoire(7), 2);
+    EXPECT_EQ(carol->GetRepertoire(REPERTOIRE_MACHINES), publique->GetRepertoire(REPERTOIRE_MACHINES));
+    EXPECT_EQ(carol->GetTypeRepertoire(REPERTOIRE_MACHINES), 2);
     EXPECT_EQ(liste.CreeUtilisateur(admin, def, &r), nullptr);
     EXPECT_EQ(r, ResultatGestion::NomPris);
 }
@@ -552,10 +554,10 @@ TEST_F(GestionUsers, DeletingWithTheFoldersRemovesOnlyAMainFolderThatHoldsNoOthe
     // A main folder written with a reference, and one whose link leads to the public user's.
     const ReglageEnvironnement racine("ORVANIX_TEST_USERS_ROOT", d.Win("users").c_str());
     CUser* ref = Ajoute("ref", false);
-    ref->SetRepertoire(0, 0, "%ORVANIX_TEST_USERS_ROOT%\\ref\\");
+    ref->SetRepertoire(REPERTOIRE_PRINCIPAL, 0, "%ORVANIX_TEST_USERS_ROOT%\\ref\\");
     CUser* lien = Ajoute("lien", false);
     std::filesystem::create_directory_symlink(d.Hote("users"), d.Hote("lien"));
-    lien->SetRepertoire(0, 0, d.Win("lien/public/"));
+    lien->SetRepertoire(REPERTOIRE_PRINCIPAL, 0, d.Win("lien/public/"));
     EXPECT_FALSE(liste.IsDossierSupprimable(*ref));
     EXPECT_FALSE(liste.IsDossierSupprimable(*lien));
     EXPECT_EQ(liste.SupprimeUtilisateur(admin, "ref", true), ResultatGestion::DossierProtege);

@@ -368,8 +368,8 @@ TEST_F(Application, ADdeClientNeitherOpensNorSavesAnotherUsersPlan)
         CUser* alice = ListeUsersGlobal->AjouteUtilisateur();
         alice->SetNom("alice");
         alice->SetMotDePasse("secret");
-        alice->SetRepertoire(0, 0, Win("data/users/alice/"));
-        alice->SetRepertoire(6, 1, "Gammes\\");
+        alice->SetRepertoire(REPERTOIRE_PRINCIPAL, 0, Win("data/users/alice/"));
+        alice->SetRepertoire(REPERTOIRE_GAMMES, 1, "Gammes\\");
         ASSERT_EQ(ListeUsersGlobal->SauveSous(ListeUsersGlobal->GetNomFichier()), 0);
     }
     Ecrit("data/users/alice/Gammes/fraiseuse3.ovn", "alice's plan");

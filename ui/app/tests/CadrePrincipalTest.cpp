@@ -368,7 +368,7 @@ TEST_F(Simulateur, ExportSceneWritesTheSceneWindowAsAJpegPicture)
     ASSERT_NO_FATAL_FAILURE(OuvrePlan(1000, 700));
     ASSERT_NO_FATAL_FAILURE(OuvreScene());
     namespace fs = std::filesystem;
-    const CString dossier = UtilisateurCourant->GetRepertoire(14);
+    const CString dossier = UtilisateurCourant->GetRepertoire(REPERTOIRE_TRAVAIL);
     struct Cas {
         const char* nom;
         const char* ecrit; // null: refused

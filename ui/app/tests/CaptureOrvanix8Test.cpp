@@ -253,7 +253,7 @@ TEST_F(Simulateur, TheFilmCommandOpensThePlansFilmInAFilmWindow)
     NCGammeSimulation* simulation = m_document->GetGamme()->GetGammeSimulation();
     ASSERT_NE(simulation, nullptr);
     simulation->GetImageParam()->SetNomFichier("essai.avi");
-    const CString films = UtilisateurCourant->GetRepertoire(12);
+    const CString films = UtilisateurCourant->GetRepertoire(REPERTOIRE_SAUVEGARDES);
     fs::create_directories(CheminHote(films).c_str());
     const struct {
         int type;

@@ -118,7 +118,7 @@ TEST_F(EditionProgramme, SaveAsWritesTheEditedTextToANewFileAndLeavesTheProgramW
 {
     ASSERT_NO_FATAL_FAILURE(OuvreProgramme());
     ASSERT_NE(EditeEtTape("(COPY) "), nullptr);
-    const CString cible = UtilisateurCourant->GetRepertoire(11) + "copie.iso";
+    const CString cible = UtilisateurCourant->GetRepertoire(REPERTOIRE_ISO) + "copie.iso";
     m_boites.AjouteFichier(cible);
     m_vue->SendMessage(WM_COMMAND, ID_PROGRAMME_ENREGISTRE_SOUS, 0);
     EXPECT_EQ(LitFichier(cible), "(COPY) " + m_original);

@@ -53,12 +53,13 @@ protected:
         images.SetDelai(5);
         images.SetPasImage(false);
         gamme->SetGammeSimulation(simulation);
-        fs::create_directories(CheminHote(UtilisateurCourant->GetRepertoire(12)).c_str());
+        fs::create_directories(CheminHote(UtilisateurCourant->GetRepertoire(REPERTOIRE_SAUVEGARDES)).c_str());
         CSceneView* scene = GetSceneViewActive();
         ASSERT_NE(LanceThreadSimulation(gamme, scene ? &scene->GetScene() : nullptr, m_cadre, false), nullptr);
         ASSERT_TRUE(AttendQue([] { return IsSimulationTerminee(); }, 60000));
         ArreteSimulation();
-        ASSERT_TRUE(fs::exists(CheminHote(UtilisateurCourant->GetRepertoire(12) + "essai.pic").c_str()))
+        ASSERT_TRUE(
+            fs::exists(CheminHote(UtilisateurCourant->GetRepertoire(REPERTOIRE_SAUVEGARDES) + "essai.pic").c_str()))
             << "the run wrote its picture film beside the film name";
     }
     CImageView6* OuvreFilm()
@@ -162,7 +163,7 @@ TEST_F(FilmsZBuffer, ALayoutSavedWithTheFilmWindowBringsItBackShowingTheFilm)
     const CString plan = m_document->GetPathName();
     m_app->SauveEspaceTravail(plan);
     // The film under the name the plan's own simulation element gives it, once read again.
-    const CString films = UtilisateurCourant->GetRepertoire(12);
+    const CString films = UtilisateurCourant->GetRepertoire(REPERTOIRE_SAUVEGARDES);
     const fs::path recu = CheminHote(films + "matiere.pic").c_str();
     fs::copy_file(CheminHote(films + "essai.pic").c_str(), recu, fs::copy_options::overwrite_existing);
     const auto filmsOuverts = [&] {
@@ -287,7 +288,7 @@ TEST_F(Simulateur, AWindowedRunRecordsItsSceneIntoTheAviFilmOfTheSettings)
 
     ASSERT_NO_FATAL_FAILURE(OuvrePlan(800, 600));
     ASSERT_NO_FATAL_FAILURE(OuvreScene());
-    fs::create_directories(CheminHote(UtilisateurCourant->GetRepertoire(12)).c_str());
+    fs::create_directories(CheminHote(UtilisateurCourant->GetRepertoire(REPERTOIRE_SAUVEGARDES)).c_str());
     ASSERT_NO_FATAL_FAILURE(SimuleJusquAuBout(NCIterateurSimu::DYNAMIQUE, [](NCGammeSimulation& s) {
         NCImageParam& images = *s.GetImageParam();
         images.SetNomFichier("essai.lpg");
@@ -329,7 +330,7 @@ TEST_F(FilmsZBuffer, LoadAVideoOpensTheChosenFilmInANewFilmWindow)
 {
     ASSERT_NO_FATAL_FAILURE(FilmeZBuffer());
     ASSERT_NE(OuvreFilm(), nullptr);
-    const CString film = UtilisateurCourant->GetRepertoire(12) + "essai.pic";
+    const CString film = UtilisateurCourant->GetRepertoire(REPERTOIRE_SAUVEGARDES) + "essai.pic";
     m_boites.AjouteFichier("");
     m_cadre->SendMessage(WM_COMMAND, ID_CHARGE_VIDEO, 0);
     Attend(10);

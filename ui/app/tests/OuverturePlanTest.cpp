@@ -68,7 +68,7 @@ TEST_F(Simulateur, APlanClosedByTheNextOpeningLeavesNoPaneBehind)
     ProgrammeAncien();
     ASSERT_NO_FATAL_FAILURE(OuvrePlan(1024, 720));
     m_document->OuvreFenetresParDefaut();
-    const CString gammes = UtilisateurCourant->GetRepertoire(COrvanix8App::REPERTOIRE_GAMMES);
+    const CString gammes = UtilisateurCourant->GetRepertoire(REPERTOIRE_GAMMES);
     ASSERT_EQ(PanneauxCadres(m_cadre).size(), 1u);
     for (const auto& [plan, espace] : {std::pair{"tour2.ovn", false}, std::pair{"fraiseuse3.ovn", true},
                                        std::pair{"tour2.ovn", true}, std::pair{"fraiseuse3.ovn", false}}) {
@@ -90,7 +90,7 @@ TEST_F(Simulateur, APlanRunAndSavedAfterAnotherSavesItsOwnLayout)
     ProgrammeAncien();
     ASSERT_NO_FATAL_FAILURE(OuvrePlan(1024, 720));
     m_document->OuvreFenetresParDefaut();
-    const CString gammes = UtilisateurCourant->GetRepertoire(COrvanix8App::REPERTOIRE_GAMMES);
+    const CString gammes = UtilisateurCourant->GetRepertoire(REPERTOIRE_GAMMES);
     m_app->SauveEspaceTravail(m_document->GetPathName());
     ASSERT_NE(m_app->OuvreGamme(gammes + "fraiseuse3.ovn", true), nullptr);
     ASSERT_NE(m_app->OuvreGamme(gammes + "tour2.ovn", true), nullptr);
@@ -141,7 +141,7 @@ TEST_F(Simulateur, TheInformationPaneHiddenInTheLayoutStaysHiddenAtTheNextStart)
 TEST_F(Simulateur, APlansChangedPlacementIsOfferedForSavingBeforeTheNextOpening)
 {
     ASSERT_NO_FATAL_FAILURE(OuvrePlan(1024, 720));
-    const CString gammes = UtilisateurCourant->GetRepertoire(COrvanix8App::REPERTOIRE_GAMMES);
+    const CString gammes = UtilisateurCourant->GetRepertoire(REPERTOIRE_GAMMES);
     const auto lit = [&] {
         std::ifstream f(m_dossier.Hote("data/users/demo/Gammes/fraiseuse3.ovn"));
         return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
@@ -190,7 +190,7 @@ TEST_F(Simulateur, ANewPlansFirstSaveAsksForItsName)
     EXPECT_EQ(plans(), avant) << "a file was written without a name";
     EXPECT_EQ(m_app->GetPremiereGamme(), nouvelle) << "the unsaved plan was closed";
 
-    const CString gammes = UtilisateurCourant->GetRepertoire(COrvanix8App::REPERTOIRE_GAMMES);
+    const CString gammes = UtilisateurCourant->GetRepertoire(REPERTOIRE_GAMMES);
     m_boites.AjouteReponse(IDYES);
     m_boites.AjouteFichier(gammes + "essai neuf.ovn");
     ASSERT_TRUE(m_app->NouvelleGamme());

@@ -211,10 +211,10 @@ TEST_F(ImportConfigCadre, TheMainFramesCommandConvertsTheSetupChosenIntoAPlanOfT
     });
     m_cadre->SendMessage(WM_COMMAND, 33066, 0);
     EXPECT_EQ(titre, GetMessage(2, 97, 0, 0).c_str());
-    const CString plan = UtilisateurCourant->GetCheminComplet(6, "tour.ovn");
+    const CString plan = UtilisateurCourant->GetCheminComplet(REPERTOIRE_GAMMES, "tour.ovn");
     ASSERT_TRUE(NCFileSystem().Existe(plan));
-    EXPECT_TRUE(NCFileSystem().Existe(UtilisateurCourant->GetCheminComplet(5, "tour-stock1.rgh")));
-    EXPECT_TRUE(NCFileSystem().Existe(UtilisateurCourant->GetCheminComplet(8, "bloc.igs")));
+    EXPECT_TRUE(NCFileSystem().Existe(UtilisateurCourant->GetCheminComplet(REPERTOIRE_BRUTS, "tour-stock1.rgh")));
+    EXPECT_TRUE(NCFileSystem().Existe(UtilisateurCourant->GetCheminComplet(REPERTOIRE_MODELES, "bloc.igs")));
     bool dit = false;
     for (const auto& b : m_boites.GetBoites()) dit = dit || b.texte == GetMessage(6, 3, 1, 0) + " " + plan;
     EXPECT_TRUE(dit);

@@ -250,7 +250,7 @@ class TestCollisionVice : public InstallationEssai {};
 TEST_F(TestCollisionVice, TheSampleViceIsPreparedCorrectedAndItsNeighbourTableWritten)
 {
     NCBride etau;
-    ASSERT_EQ(etau.Charge(UtilisateurCourant->GetCheminComplet(4, "etau_100.clp")), 0);
+    ASSERT_EQ(etau.Charge(UtilisateurCourant->GetCheminComplet(REPERTOIRE_BRIDES, "etau_100.clp")), 0);
     ASSERT_GT(etau.GetNbElements(), 0u);
     NCObjetElement* boite = etau.GetElement(0);
     boite->ConstruireGeometrie(1, CString(), false);

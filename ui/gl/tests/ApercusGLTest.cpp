@@ -69,7 +69,7 @@ protected:
         ASSERT_TRUE(hote.CreateEx(0, nullptr, "dialogue", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 200, 160, nullptr,
                                   nullptr));
         utilisateur.GetUtilisateur().SetRepertoire(
-            7, 0,
+            REPERTOIRE_MACHINES, 0,
             CheminWindows((std::filesystem::path(ORVANIX_SOURCE_DIR) / "data/users/demo/Machines/").c_str()).c_str());
     }
     static constexpr int L = 160, H = 120;

@@ -183,10 +183,10 @@ TEST_F(PreferencesApplication, OkStoresThePagesShownWritesTheUsersFileAndApplies
 TEST_F(PreferencesApplication, OkKeepsTheOpenFoldersAndTheSelectionOfTheFileTree)
 {
     DemarreSansPlan();
-    std::filesystem::create_directories(CheminHote(UtilisateurCourant->GetRepertoire(11) + "sub").c_str());
+    std::filesystem::create_directories(CheminHote(UtilisateurCourant->GetRepertoire(REPERTOIRE_ISO) + "sub").c_str());
     CTreeUsers& arbre = m_cadre->GetDockingWorkspace()->GetArbreUtilisateur();
     arbre.Rafraichit(nullptr, true);
-    const CString iso = UtilisateurCourant->GetRepertoire(11);
+    const CString iso = UtilisateurCourant->GetRepertoire(REPERTOIRE_ISO);
     const auto ouvert = [&](const CString& chemin) {
         HTREEITEM h = arbre.ChercheItem(chemin);
         return h && (arbre.GetItemState(h, TVIS_EXPANDED) & TVIS_EXPANDED);
@@ -650,8 +650,8 @@ TEST_F(PreferencesFeuille, AWellsMaterialPopupEditsTheMaterialAndTextureThatOkSt
     CUser utilisateur;
     utilisateur.SetNom("essai");
     // OK writes the user's preference file into the user's folder: the temporary one.
-    utilisateur.SetRepertoire(0, 3, m_dossier.Win(""));
-    utilisateur.SetRepertoire(18, 3, m_dossier.Win("textures/"));
+    utilisateur.SetRepertoire(REPERTOIRE_PRINCIPAL, 3, m_dossier.Win(""));
+    utilisateur.SetRepertoire(REPERTOIRE_TEXTURES, 3, m_dossier.Win("textures/"));
     NCBitmap vert;
     vert.Cree(8, 4);
     for (int y = 0; y < 4; ++y)

@@ -190,7 +190,7 @@ protected:
             for (const NCMaillagePlace& m : MaillagesPlaces(*liste)) v += Volume(*m.maillage);
         return v;
     }
-    CString Dossier() const { return GetRepertoireUtilisateur(12); }
+    CString Dossier() const { return GetRepertoireUtilisateur(REPERTOIRE_SAUVEGARDES); }
 
     NCScriptBoites boites;
     std::vector<int> offerts;

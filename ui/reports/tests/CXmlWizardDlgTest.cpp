@@ -181,7 +181,7 @@ TEST_F(WizardXml, AReportOfAWindowedRunIsWrittenFromItsPagesAndReadsInChromium)
     ASSERT_NO_FATAL_FAILURE(SimuleJusquAuBout());
     const Figures figures = FiguresDuRun(*m_document->GetGamme());
     EXPECT_NEAR(figures.fin, 107.671f, 5e-4) << "the sample's cycle time";
-    const CString destination = UtilisateurCourant->GetCheminComplet(12, "xml_tmp");
+    const CString destination = UtilisateurCourant->GetCheminComplet(REPERTOIRE_SAUVEGARDES, "xml_tmp");
     std::filesystem::create_directories(CheminHote(destination).c_str());
     CString ouverte;
     CXmlWizardExport::OuvrePage = [&ouverte](const CString& page) { ouverte = page; };
@@ -275,10 +275,10 @@ TEST_F(WizardXml, AMissingDestinationIsAskedForAtFinishAndRefusedWritesNothing)
     ASSERT_NO_FATAL_FAILURE(OuvrePlan(1024, 720));
     ASSERT_NO_FATAL_FAILURE(OuvreScene());
     ASSERT_NO_FATAL_FAILURE(SimuleJusquAuBout());
-    const CString destination = UtilisateurCourant->GetCheminComplet(12, "xml_tmp");
+    const CString destination = UtilisateurCourant->GetCheminComplet(REPERTOIRE_SAUVEGARDES, "xml_tmp");
     ASSERT_FALSE(std::filesystem::exists(CheminHote(destination).c_str()));
     // A folder typed with blanks and accents is made under that very name.
-    const CString tapee = UtilisateurCourant->GetCheminComplet(12, "rapport d'\xe9t\xe9");
+    const CString tapee = UtilisateurCourant->GetCheminComplet(REPERTOIRE_SAUVEGARDES, "rapport d'\xe9t\xe9");
     CString ouverte;
     CXmlWizardExport::OuvrePage = [&ouverte](const CString& page) { ouverte = page; };
     const CString question = GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::RUBRIQUE_DOSSIER,
@@ -398,7 +398,7 @@ TEST_F(WizardXml, TheDocumentPageMovesTheSelectedModelsAndCancelWritesNothing)
         EXPECT_FALSE(w.GetDlgItem(CXmlWizardDlg::IDC_SUIVANT)->IsWindowEnabled());
     });
     EXPECT_FALSE(std::filesystem::exists(
-        CheminHote(UtilisateurCourant->GetCheminComplet(12, "xml_tmp") + "\\fraiseuse3").c_str()));
+        CheminHote(UtilisateurCourant->GetCheminComplet(REPERTOIRE_SAUVEGARDES, "xml_tmp") + "\\fraiseuse3").c_str()));
 }
 
 TEST_F(WizardXml, PicturesCapturedOnThePicturesPageShowInTheReport)
@@ -407,12 +407,12 @@ TEST_F(WizardXml, PicturesCapturedOnThePicturesPageShowInTheReport)
     ASSERT_NO_FATAL_FAILURE(OuvrePlan(1024, 720));
     ASSERT_NO_FATAL_FAILURE(OuvreScene());
     ASSERT_NO_FATAL_FAILURE(SimuleJusquAuBout());
-    const CString destination = UtilisateurCourant->GetCheminComplet(12, "xml_tmp");
+    const CString destination = UtilisateurCourant->GetCheminComplet(REPERTOIRE_SAUVEGARDES, "xml_tmp");
     std::filesystem::create_directories(CheminHote(destination).c_str());
     CXmlWizardExport::OuvrePage = [](const CString&) {};
-    const CString brut = UtilisateurCourant->GetRepertoire(5) + "bloc60x40_rgh.jpg";
-    const CString bride = UtilisateurCourant->GetRepertoire(4) + "etau_100_clp.jpg";
-    const CString machine = UtilisateurCourant->GetRepertoire(7) + "fraiseuse3_mac.jpg";
+    const CString brut = UtilisateurCourant->GetRepertoire(REPERTOIRE_BRUTS) + "bloc60x40_rgh.jpg";
+    const CString bride = UtilisateurCourant->GetRepertoire(REPERTOIRE_BRIDES) + "etau_100_clp.jpg";
+    const CString machine = UtilisateurCourant->GetRepertoire(REPERTOIRE_MACHINES) + "fraiseuse3_mac.jpg";
     ASSERT_NE(PreferencesCourantes, nullptr);
     const bool degrade = PreferencesCourantes->m_bCouleurFondDegrade;
 
@@ -569,10 +569,10 @@ TEST_F(WizardXml, ImportedPicturesAndToolPicturesGoIntoTheReport)
     ASSERT_NO_FATAL_FAILURE(OuvreScene());
     ASSERT_NO_FATAL_FAILURE(SimuleJusquAuBout());
     const Figures figures = FiguresDuRun(*m_document->GetGamme());
-    const CString destination = UtilisateurCourant->GetCheminComplet(12, "xml_tmp");
+    const CString destination = UtilisateurCourant->GetCheminComplet(REPERTOIRE_SAUVEGARDES, "xml_tmp");
     std::filesystem::create_directories(CheminHote(destination).c_str());
     CXmlWizardExport::OuvrePage = [](const CString&) {};
-    const CString outils = UtilisateurCourant->GetRepertoire(9);
+    const CString outils = UtilisateurCourant->GetRepertoire(REPERTOIRE_OUTILS);
 
     Ouvre([&](CXmlWizardDlg& w) {
         Clique(&w, CXmlWizardDlg::IDC_SUIVANT);

@@ -201,7 +201,7 @@ TEST_F(SceneCommandes, TheStockExportedAsStlReadsBackAndAWrongExtensionIsRefused
     CScene& scene = vue->GetScene();
     NCAttribut* brut = scene.GetEtat()->GetBruts().Element(0);
     ASSERT_NE(brut, nullptr);
-    const CString dossier = GetRepertoireUtilisateur(12);
+    const CString dossier = GetRepertoireUtilisateur(REPERTOIRE_SAUVEGARDES);
     std::filesystem::create_directories(CheminHote(dossier).c_str());
     // The dialog as the scene's command opens it on the picked stock of an OpenGL view.
     auto exporte = [&](int bouton, std::function<void(CSceneDlgExportObj&)> etapes) {

@@ -139,7 +139,7 @@ protected:
     {
         std::ofstream(CheminHote(chemin.c_str()).c_str()) << texte;
     }
-    static CString Modele(const char* nom) { return UtilisateurCourant->GetCheminComplet(8, nom); }
+    static CString Modele(const char* nom) { return UtilisateurCourant->GetCheminComplet(REPERTOIRE_MODELES, nom); }
     // Answers the manual frame's dialog when it opens: the origin's X typed and OK, or Cancel.
     static void RepondRepereManuel(const char* origineX)
     {
@@ -154,7 +154,7 @@ protected:
             Commande(*d, origineX ? IDOK : IDCANCEL, BN_CLICKED);
         });
     }
-    static CString Piece(const char* nom) { return UtilisateurCourant->GetCheminComplet(10, nom); }
+    static CString Piece(const char* nom) { return UtilisateurCourant->GetCheminComplet(REPERTOIRE_PIECES, nom); }
     // A file in the folder above a user folder.
     static CString Dehors(int dossier, const char* nom)
     {
@@ -428,9 +428,11 @@ TEST_F(PagesModele, StockAndFixtureElementsTakenFromAModelAreKeptByOK)
     };
     const Cas cas[] = {
         {"stock", [] { return std::make_unique<CBrutDlg>(UtilisateurCourant, "bloc60x40.rgh"); },
-         [] { return std::make_unique<NCBrut>(); }, 1270, UtilisateurCourant->GetCheminComplet(5, "bloc60x40.rgh")},
+         [] { return std::make_unique<NCBrut>(); }, 1270,
+         UtilisateurCourant->GetCheminComplet(REPERTOIRE_BRUTS, "bloc60x40.rgh")},
         {"fixture", [] { return std::make_unique<CBrideDlg>(UtilisateurCourant, "etau_100.clp"); },
-         [] { return std::make_unique<NCBride>(); }, 1605, UtilisateurCourant->GetCheminComplet(4, "etau_100.clp")},
+         [] { return std::make_unique<NCBride>(); }, 1605,
+         UtilisateurCourant->GetCheminComplet(REPERTOIRE_BRIDES, "etau_100.clp")},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -478,8 +480,11 @@ protected:
             Commande(dialogue, IDCANCEL, BN_CLICKED);
         });
     }
-    static CString Simulation(const char* nom) { return UtilisateurCourant->GetCheminComplet(12, nom); }
-    static CString Brut(const char* nom) { return UtilisateurCourant->GetCheminComplet(5, nom); }
+    static CString Simulation(const char* nom)
+    {
+        return UtilisateurCourant->GetCheminComplet(REPERTOIRE_SAUVEGARDES, nom);
+    }
+    static CString Brut(const char* nom) { return UtilisateurCourant->GetCheminComplet(REPERTOIRE_BRUTS, nom); }
     static bool Existe(const CString& chemin) { return std::filesystem::exists(CheminHote(chemin.c_str()).c_str()); }
     // A profile editor beside the programs: it writes its arguments, one a line, beside
     // itself and ends with that code.

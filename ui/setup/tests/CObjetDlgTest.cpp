@@ -64,7 +64,7 @@ void Clique(CWnd& dialogue, int id)
 
 class DialoguesObjet : public InstallationDialogues {
 protected:
-    CString Stock(const char* nom) { return UtilisateurCourant->GetCheminComplet(5, nom); }
+    CString Stock(const char* nom) { return UtilisateurCourant->GetCheminComplet(REPERTOIRE_BRUTS, nom); }
     float XmaxLu(const char* nom)
     {
         NCBrut lu;
@@ -160,7 +160,7 @@ TEST_F(DialoguesObjet, ASimpleUserWritesOnlyHisOwnStocksOrRelativeNamesInsideHis
     ASSERT_TRUE(fs.CopieFichier(Stock("bloc60x40.rgh"), Stock("..\\bloc.rgh"), false));
     CUser autre;
     autre.SetNom("autre");
-    autre.SetRepertoire(5, 0, UtilisateurCourant->GetRepertoire(5));
+    autre.SetRepertoire(REPERTOIRE_BRUTS, 0, UtilisateurCourant->GetRepertoire(REPERTOIRE_BRUTS));
     UtilisateurCourant->SetAdministrateur(false);
     struct Cas {
         const char* nom;
@@ -306,7 +306,7 @@ TEST_F(PlacementPiece, ThePartsPlacementPageMovesItsPlanElement)
     // A part file and a part element of the sample plan that names it.
     NCObjetElement modele;
     modele.SetBoite(NCVecteur3D(0, 0, 0), NCVecteur3D(10, 10, 10));
-    ASSERT_EQ(modele.SauveSous(UtilisateurCourant->GetCheminComplet(10, "cale.prt")), 0);
+    ASSERT_EQ(modele.SauveSous(UtilisateurCourant->GetCheminComplet(REPERTOIRE_PIECES, "cale.prt")), 0);
     NCGammeSelection* gamme = document->GetGamme();
     auto* piece = static_cast<NCGammeElementMep*>(gamme->CreerElement(NCGammeElement::TYPE_PIECE));
     ASSERT_NE(piece, nullptr);
@@ -454,7 +454,7 @@ TEST_F(DialoguesObjet, TheFixtureAndPartKindButtonsBringTheOffsetPageUpToDate)
     };
     NCObjetElement piece;
     piece.SetType(NCObjetElement::TYPE_PIECE);
-    ASSERT_EQ(piece.SauveSous(UtilisateurCourant->GetCheminComplet(10, "cale.prt")), 0);
+    ASSERT_EQ(piece.SauveSous(UtilisateurCourant->GetCheminComplet(REPERTOIRE_PIECES, "cale.prt")), 0);
     const Cas cas[] = {
         {"fixture", [] { return std::make_unique<CBrideDlg>(UtilisateurCourant, "etau_100.clp"); }, 1605, 1489, true},
         {"part", [] { return std::make_unique<CPieceDlg>(UtilisateurCourant, "cale.prt"); }, 2528, 2556, true},

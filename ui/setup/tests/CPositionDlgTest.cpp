@@ -262,7 +262,7 @@ TEST_F(Positionnement, OkShiftsTheChosenOriginsByTheTranslation)
     {
         NCMachineEnviron environnement(installation);
         environnement.SetUseOrigines(true);
-        ASSERT_EQ(environnement.SauveSous(GetCheminUtilisateur(13, "origines.var")), 0);
+        ASSERT_EQ(environnement.SauveSous(GetCheminUtilisateur(REPERTOIRE_INITIALISATIONS, "origines.var")), 0);
     }
     installation->SetFichierVariable("origines.var");
     NCMachineEnviron* environnement = installation->GetEnvironnement();

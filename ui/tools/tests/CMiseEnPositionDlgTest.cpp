@@ -198,7 +198,7 @@ TEST_F(SousDialoguesOutilsTest, AModelWithoutPlanesListsOnlyTheManualFrameWhichO
     Execute<HoteSousDialogue>(hote, [&](HoteSousDialogue& h) {
         modele.MetAJour();
         EXPECT_TRUE(TexteControle(modele, CModeleDlg::IDC_FICHIER).IsEmpty());
-        piece.SetNomFichier(demo->GetCheminComplet(3, "absent.stl"));
+        piece.SetNomFichier(demo->GetCheminComplet(REPERTOIRE_MODELES_OUTILS, "absent.stl"));
         modele.MetAJour();
         EXPECT_EQ(TexteControle(modele, CModeleDlg::IDC_FICHIER), CString("absent.stl"));
         auto* reperes = dynamic_cast<CListBox*>(modele.GetDlgItem(CModeleDlg::IDC_REPERES));

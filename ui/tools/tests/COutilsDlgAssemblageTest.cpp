@@ -218,7 +218,7 @@ TEST_F(OutilsDlgTest, TheConicalRadioMakesANewChamferedHolderFromTheOldOne)
 
 TEST_F(OutilsDlgTest, TheTurningHolderPageMakesPredefinedHoldersOnlyFromItsButtons)
 {
-    const CString fichier = demo->GetCheminComplet(9, "tournage.lib");
+    const CString fichier = demo->GetCheminComplet(REPERTOIRE_OUTILS, "tournage.lib");
     Outils(
         [&](D& d) {
             Clique(d, D::IDC_DETAILS);
@@ -319,7 +319,7 @@ TEST_F(OutilsDlgTest, AMillingExtensionIsDimensionedInDiametersAndReadBack)
 
 TEST_F(OutilsDlgTest, ATurningExtensionIsMadeByItsButtonsWithTheInsertInFront)
 {
-    const CString fichier = demo->GetCheminComplet(9, "tournage.lib");
+    const CString fichier = demo->GetCheminComplet(REPERTOIRE_OUTILS, "tournage.lib");
     Outils(
         [&](D& d) {
             Clique(d, D::IDC_DETAILS);

@@ -61,8 +61,8 @@ constexpr float DEGRE = 0.017453292f;
 TEST_F(OutilsDlgTest, ACuttersDrawingGivesTheExtensionAndHolderTheirPartsOrTakesThemAway)
 {
     // A point file has no layers: it gives every part the same outline.
-    const CString dessin = demo->GetCheminComplet(3, "dessin.too");
-    const CString vide = demo->GetCheminComplet(3, "vide.too");
+    const CString dessin = demo->GetCheminComplet(REPERTOIRE_MODELES_OUTILS, "dessin.too");
+    const CString vide = demo->GetCheminComplet(REPERTOIRE_MODELES_OUTILS, "vide.too");
     Ecrit(dessin, "1.0\n3\n10 0 0 0 1\n10 40 0 0 1\n5 60 0 0 0\n");
     Ecrit(vide, "titre\n1\n5 5\n");
     NCScriptBoites boites;
@@ -185,7 +185,7 @@ TEST_F(OutilsDlgTest, APlacementChangedOnAnyPageMarksTheLibraryAndIsSaved)
 
 TEST_F(OutilsDlgTest, AReferenceLibraryThatDoesNotReadIsSaidAndNeverWrittenOver)
 {
-    const CString reference = demo->GetRepertoire(0) + "demo.lib";
+    const CString reference = demo->GetRepertoire(REPERTOIRE_PRINCIPAL) + "demo.lib";
     // None: an empty one is written.
     std::filesystem::remove(Hote(reference));
     Outils([](D&) {});

@@ -200,7 +200,7 @@ TEST_F(OutilsDlgTest, NewToolsTakeTheCountAndRemovingTheLastCollapses)
     });
     // The template went to the user's own library at once.
     NCOutilLib reference;
-    ASSERT_EQ(reference.Charge(demo->GetRepertoire(0) + "demo.lib"), 0);
+    ASSERT_EQ(reference.Charge(demo->GetRepertoire(REPERTOIRE_PRINCIPAL) + "demo.lib"), 0);
     EXPECT_EQ(D::ChercheType(&reference, 1), 0);
 }
 
@@ -334,7 +334,7 @@ TEST_F(OutilsDlgTest, TheCorrectionPageEnablesTheManualFieldsOfTheLastModes)
 
 TEST_F(OutilsDlgTest, TheNewLibraryDialogChecksTheNameAndWritesAnEmptyLibrary)
 {
-    const CString dossier = demo->GetRepertoire(9);
+    const CString dossier = demo->GetRepertoire(REPERTOIRE_OUTILS);
     const struct {
         const char* nom;
         bool accepte;
@@ -382,7 +382,7 @@ TEST_F(OutilsDlgTest, TheNewLibraryDialogChecksTheNameAndWritesAnEmptyLibrary)
 // the dialog stays open instead of closing as if it had been made.
 TEST_F(OutilsDlgTest, TheNewLibraryDialogSaysALibraryItCannotWrite)
 {
-    const CString dossier = demo->GetRepertoire(9);
+    const CString dossier = demo->GetRepertoire(REPERTOIRE_OUTILS);
     std::filesystem::remove_all(CheminHote(dossier).str());
     NCScriptBoites boites;
     COutilsDlgNouvelleLibrairie dialogue(nullptr, CString(), nullptr);
@@ -525,7 +525,7 @@ TEST_F(OutilsDlgTest, AnAptPointConeLongerThanTheCuttingLengthIsRefusedWithItsMe
 // the file and the refused line, and the tool keeps the name typed.
 TEST_F(OutilsDlgTest, AProfileCutterGivenARefusedProfileFileSaysSoWithTheFileAndLine)
 {
-    std::ofstream(CheminHote(demo->GetCheminComplet(9, "refuse.ncp")).c_str())
+    std::ofstream(CheminHote(demo->GetCheminComplet(REPERTOIRE_OUTILS, "refuse.ncp")).c_str())
         << "[[Profil Outil]]\n[Version]\nVersion ft = 0.2\nVersion = 0.1\n[element vecteur]\ntype = 0\npoint = 0 nan\n";
     NCScriptBoites boites;
     Outils([&](D& d) {
@@ -559,7 +559,7 @@ TEST_F(OutilsDlgTest, AProfileCutterNamesAnNcpFileCreatedEmptyAndSaysWhenTheEdit
             EXPECT_EQ(TexteControle(*page, CFraiseProfilDlg::IDC_FICHIER), CString("forme.ncp"));
         }
         NCProfilEvolue lu;
-        ASSERT_EQ(lu.Charge(demo->GetCheminComplet(9, "forme.ncp")), 0);
+        ASSERT_EQ(lu.Charge(demo->GetCheminComplet(REPERTOIRE_OUTILS, "forme.ncp")), 0);
         EXPECT_EQ(lu.GetNombre(), 0u);
         // A profile drawn before is read again under the same name, never written over.
         NCProfilEvolue carre;
@@ -568,7 +568,7 @@ TEST_F(OutilsDlgTest, AProfileCutterNamesAnNcpFileCreatedEmptyAndSaysWhenTheEdit
             p.m_point = NCVecteur2D(x, y);
             carre.AjouteElement(p);
         }
-        ASSERT_EQ(carre.SauveSous(demo->GetCheminComplet(9, "forme.ncp")), 0);
+        ASSERT_EQ(carre.SauveSous(demo->GetCheminComplet(REPERTOIRE_OUTILS, "forme.ncp")), 0);
         Saisit(*page, CFraiseProfilDlg::IDC_FICHIER, "forme.ncp");
         ASSERT_NE(outil->GetProfilOutil(), nullptr);
         EXPECT_EQ(outil->GetProfilOutil()->GetNombre(), 4u);

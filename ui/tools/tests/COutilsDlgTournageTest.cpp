@@ -38,7 +38,7 @@ protected:
     void SetUp() override
     {
         OutilsDlgTest::SetUp();
-        chemin = demo->GetCheminComplet(9, "tournage.lib");
+        chemin = demo->GetCheminComplet(REPERTOIRE_OUTILS, "tournage.lib");
     }
     // The dialog on the turning library, expanded, its steps given the turning definition
     // page.
@@ -378,7 +378,7 @@ TEST_F(OutilsTournageTest, TheProfileEditorStartsOnANewProfileOrSaysItCannotStar
         Clique(*cao, CTourCAO2DDlg::IDC_EDITEUR);
         // A tool without a file gets an empty new profile in the tool-library folder.
         EXPECT_EQ(outil->GetNomFichier(), CString("new.ncp"));
-        EXPECT_TRUE(NCFileSystem().Existe(demo->GetCheminComplet(9, "new.ncp")));
+        EXPECT_TRUE(NCFileSystem().Existe(demo->GetCheminComplet(REPERTOIRE_OUTILS, "new.ncp")));
         const std::vector<std::string> arguments = cao->GetArgumentsEditeur();
         ASSERT_EQ(arguments.size(), 3u);
         EXPECT_EQ(arguments[1], "demo");
@@ -402,7 +402,7 @@ TEST_F(OutilsTournageTest, ANewProfileFromBeforeIsOpenedNotOverwritten)
         auto* outil = dynamic_cast<NCOutilTourCAO2D*>(d.GetOutilCourant());
         ASSERT_NE(outil, nullptr);
         // A profile the user drew before under the default name.
-        const std::string hote = CheminHote(demo->GetCheminComplet(9, "new.ncp").c_str()).c_str();
+        const std::string hote = CheminHote(demo->GetCheminComplet(REPERTOIRE_OUTILS, "new.ncp").c_str()).c_str();
         const std::string avant = "un profil dessine avant\n";
         std::ofstream(hote) << avant;
         Clique(*cao, CTourCAO2DDlg::IDC_EDITEUR);

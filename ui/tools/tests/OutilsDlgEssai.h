@@ -44,7 +44,7 @@ protected:
             return NCBoitesMessage::Affiche(nullptr, texte, titre, type);
         };
         NCSystemeFenetres::Instance().SetRessources(&RessourcesOrvanix8());
-        chemin = demo->GetCheminComplet(9, "fraisage.lib");
+        chemin = demo->GetCheminComplet(REPERTOIRE_OUTILS, "fraisage.lib");
     }
     void TearDown() override
     {

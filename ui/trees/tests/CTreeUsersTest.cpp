@@ -190,17 +190,17 @@ TEST_F(ArbreUtilisateurs, ItemsStandForTheirPathsKindsAndBranches)
     ASSERT_NE(iso, nullptr);
     EXPECT_EQ(m_arbre.GetTypeItem(iso), CTreeUsers::BRANCHE);
     EXPECT_EQ(m_arbre.GetNumeroBranche(iso), 11);
-    EXPECT_EQ(S(m_arbre.GetCheminComplet(iso)), S(m_demo->GetRepertoire(11)));
+    EXPECT_EQ(S(m_arbre.GetCheminComplet(iso)), S(m_demo->GetRepertoire(REPERTOIRE_ISO)));
     HTREEITEM sub = Enfant(iso, "sub");
     ASSERT_NE(sub, nullptr);
     EXPECT_EQ(m_arbre.GetTypeItem(sub), CTreeUsers::DOSSIER);
-    EXPECT_EQ(S(m_arbre.GetCheminComplet(sub)), S(m_demo->GetRepertoire(11) + "sub\\"));
+    EXPECT_EQ(S(m_arbre.GetCheminComplet(sub)), S(m_demo->GetRepertoire(REPERTOIRE_ISO) + "sub\\"));
     m_arbre.Deploie(sub);
     HTREEITEM p = Enfant(sub, "p.iso");
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(m_arbre.GetTypeItem(p), CTreeUsers::FICHIER);
     EXPECT_EQ(S(m_arbre.GetTexteGlisse(p)), "sub\\p.iso");
-    EXPECT_EQ(S(m_arbre.GetCheminComplet(p)), S(m_demo->GetRepertoire(11) + "sub\\p.iso"));
+    EXPECT_EQ(S(m_arbre.GetCheminComplet(p)), S(m_demo->GetRepertoire(REPERTOIRE_ISO) + "sub\\p.iso"));
     EXPECT_EQ(m_arbre.ChercheItem(m_arbre.GetCheminComplet(p)), p);
     EXPECT_EQ(m_arbre.GetTypeGlisse(p), 7);
     EXPECT_EQ(m_arbre.GetUtilisateur(p), m_demo);
@@ -340,8 +340,8 @@ TEST_F(ArbreUtilisateurs, PasteShortcutWritesALinkToTheCopiedPlanAndEndsTheCopy)
     ASSERT_TRUE(m_arbre.CollerRaccourci(Enfant(plans, "sub")));
     EXPECT_FALSE(m_arbre.m_mode_copie);
     EXPECT_EQ(m_arbre.m_item_copie, nullptr);
-    const CString lien = m_demo->GetRepertoire(6) + "sub\\tour2.ovn.lnk";
-    EXPECT_EQ(S(LitCibleRaccourci(lien)), S(m_demo->GetRepertoire(6) + "tour2.ovn"));
+    const CString lien = m_demo->GetRepertoire(REPERTOIRE_GAMMES) + "sub\\tour2.ovn.lnk";
+    EXPECT_EQ(S(LitCibleRaccourci(lien)), S(m_demo->GetRepertoire(REPERTOIRE_GAMMES) + "tour2.ovn"));
     // The shortcut lists with the plans, by its own name.
     HTREEITEM sub = Enfant(Branche(6), "sub");
     m_arbre.Deploie(sub);
@@ -396,7 +396,7 @@ TEST_F(ArbreUtilisateurs, PlansGoIntoTheBatchOnceAndEntriesMoveNextToTheirTarget
     for (const std::string& n : noms) {
         fs::copy_file(Demo("Gammes/tour2.ovn"), Demo("Gammes/" + n));
         NCGammeElement* e = gamme.CreerElement(NCGammeElement::TYPE_GAMME);
-        e->SetNom(m_demo->GetRepertoire(6) + n.c_str());
+        e->SetNom(m_demo->GetRepertoire(REPERTOIRE_GAMMES) + n.c_str());
         gamme.AjouteElement(e);
     }
     ASSERT_EQ(gamme.SauveSous(batch), 0);
@@ -547,9 +547,9 @@ TEST_F(ArbreUtilisateurs, AFixtureCopiedToAnotherUserTakesItsModelsAlong)
 {
     CUser* bob = ListeUsersGlobal->AjouteUtilisateur();
     bob->SetNom("bob");
-    bob->SetRepertoire(0, 0, m_dossier.Win("bob/"));
-    bob->SetRepertoire(4, 3, m_dossier.Win("bob/Brides/"));
-    bob->SetRepertoire(8, 3, m_dossier.Win("bob/Modeles/"));
+    bob->SetRepertoire(REPERTOIRE_PRINCIPAL, 0, m_dossier.Win("bob/"));
+    bob->SetRepertoire(REPERTOIRE_BRIDES, 3, m_dossier.Win("bob/Brides/"));
+    bob->SetRepertoire(REPERTOIRE_MODELES, 3, m_dossier.Win("bob/Modeles/"));
     fs::create_directories(m_dossier.Hote("bob/Brides"));
     m_dossier.Ecrit("data/users/demo/Modeles/piece.stl", "solid piece\nendsolid piece\n");
     {
@@ -558,7 +558,7 @@ TEST_F(ArbreUtilisateurs, AFixtureCopiedToAnotherUserTakesItsModelsAlong)
         ASSERT_NE(e, nullptr);
         e->SetType(3);
         e->SetNomFichier("piece.stl");
-        ASSERT_EQ(bride.SauveSous(m_demo->GetRepertoire(4) + "m.clp"), 0);
+        ASSERT_EQ(bride.SauveSous(m_demo->GetRepertoire(REPERTOIRE_BRIDES) + "m.clp"), 0);
     }
     m_preferences.m_bAllUsers = true;
     m_arbre.Remplit();
@@ -587,9 +587,9 @@ protected:
         ArbreUtilisateurs::SetUp();
         CUser* bob = ListeUsersGlobal->AjouteUtilisateur();
         bob->SetNom("bob");
-        bob->SetRepertoire(0, 0, m_dossier.Win("bob/"));
-        bob->SetRepertoire(7, 3, m_dossier.Win("bob/Machines/"));
-        bob->SetRepertoire(2, 3, m_dossier.Win("bob/Controleurs/"));
+        bob->SetRepertoire(REPERTOIRE_PRINCIPAL, 0, m_dossier.Win("bob/"));
+        bob->SetRepertoire(REPERTOIRE_MACHINES, 3, m_dossier.Win("bob/Machines/"));
+        bob->SetRepertoire(REPERTOIRE_CONTROLEURS, 3, m_dossier.Win("bob/Controleurs/"));
         fs::create_directories(m_dossier.Hote("bob/Machines"));
         fs::create_directories(m_dossier.Hote("bob/Controleurs"));
     }

@@ -125,11 +125,11 @@ TEST_F(GestionUtilisateurs, CreatedUsersLogInWithTheirPasswordsAndOnlyTheAdminis
     CUser* carol = ListeUsersGlobal->ChercheUtilisateur("carol");
     ASSERT_NE(carol, nullptr);
     EXPECT_FALSE(carol->IsAdministrateur());
-    EXPECT_EQ(fs::path(CheminHote(carol->GetRepertoire(0)).str()), fs::path(Racine("carol") + "/"));
+    EXPECT_EQ(fs::path(CheminHote(carol->GetRepertoire(REPERTOIRE_PRINCIPAL)).str()), fs::path(Racine("carol") + "/"));
     EXPECT_TRUE(fs::is_directory(Racine("carol") + "/Gammes"));
     EXPECT_TRUE(fs::exists(Racine("carol") + "/carol.prf"));
     // The public rows share the demo user's machines.
-    EXPECT_EQ(carol->GetRepertoire(7), m_demo->GetRepertoire(7));
+    EXPECT_EQ(carol->GetRepertoire(REPERTOIRE_MACHINES), m_demo->GetRepertoire(REPERTOIRE_MACHINES));
     EXPECT_FALSE(fs::exists(Racine("carol") + "/Machines"));
     // The directory on disk holds the new users, and no password in the clear.
     ListeUsers relue;
@@ -198,9 +198,9 @@ TEST_F(GestionUtilisateurs, CreatedUsersLogInWithTheirPasswordsAndOnlyTheAdminis
     // The administrator moves carol's plans to a folder of her own outside her main folder;
     // her local ISO folder, of a name of its own, stays where it is.
     UtilisateurCourant = m_demo;
-    ASSERT_EQ(carol->GetTypeRepertoire(11), 1);
-    carol->ModifieRepertoire(11, 1, "MesIso\\");
-    const CString iso = carol->GetDefinitionRepertoire(11).nom;
+    ASSERT_EQ(carol->GetTypeRepertoire(REPERTOIRE_ISO), 1);
+    carol->ModifieRepertoire(REPERTOIRE_ISO, 1, "MesIso\\");
+    const CString iso = carol->GetDefinitionRepertoire(REPERTOIRE_ISO).nom;
     m_dossier.Ecrit("data/users/carol/Gammes/a.ovn", "plan");
     const CString ailleurs = m_dossier.Win("ailleurs/gammes/");
     {
@@ -217,8 +217,8 @@ TEST_F(GestionUtilisateurs, CreatedUsersLogInWithTheirPasswordsAndOnlyTheAdminis
                          }),
                   IDOK);
     }
-    EXPECT_EQ(carol->GetRepertoire(6), ailleurs);
-    EXPECT_EQ(carol->GetDefinitionRepertoire(11).nom, iso);
+    EXPECT_EQ(carol->GetRepertoire(REPERTOIRE_GAMMES), ailleurs);
+    EXPECT_EQ(carol->GetDefinitionRepertoire(REPERTOIRE_ISO).nom, iso);
     EXPECT_EQ(m_dossier.Lit("ailleurs/gammes/a.ovn"), "plan");
     EXPECT_FALSE(fs::exists(Racine("carol") + "/Gammes"));
     EXPECT_TRUE(carol->VerifieMotDePasse("c4rol")); // empty password boxes keep it
