@@ -1,8 +1,8 @@
 #pragma once
 // The program files a plan's programs call (sub-programs), as its controllers open them: a copy
 // of the plan is recalculated here and every program file its channels loaded is listed (the
-// plan's own programs among them). The plan export asks for them through its caller, which
-// the batch's part of ProgrammesAppelesBatch gives.
+// plan's own programs among them). The plan export asks for them through its caller:
+// ProgrammesAppelesBatch, which the windows' caller holds.
 #include <vector>
 
 #include "plan/exchange/ClientEchange.h"
@@ -16,7 +16,7 @@ class CUser;
 std::vector<CString> ProgrammesAppeles(CUser& utilisateur, const CString& plan, const CString& dossierTravail);
 
 // The plan exchange's caller that finds the called programs so (a run without windows; the
-// windows' caller adds its dialogs).
+// windows' caller holds one beside its dialogs).
 class ProgrammesAppelesBatch : public ClientEchange {
 public:
     std::vector<CString> ProgrammesAppeles(CUser& utilisateur, const CString& plan,

@@ -6,7 +6,6 @@
 #include "apps/Travex/common/FonctionsTravex.h"
 #include "apps/Travex/common/DocumentTravex.h"
 #include "apps/Travex/common/NumerosTravex.h"
-#include "apps/Travex/properties/CDialogLogerr.h"
 #include "apps/Travex/entities/OutilsPages.h"
 #include "apps/Travex/properties/OutilsProprietes.h"
 #include "apps/Travex/tree/NCMachineTree.h"
@@ -22,6 +21,7 @@
 #include "services/messages/CMessage.h"
 #include "services/users/CUser.h"
 #include "ui/controls/ControlesSimulation.h"
+#include "ui/setup/CDialogLogerr.h"
 
 namespace travex {
 
@@ -185,7 +185,10 @@ void CPilotageLvoDlg::OnErreurs()
     DocumentTravex* document = GetDocumentMachineCourant();
     NCMachineMove* move = document ? document->GetMachineMove() : nullptr;
     if (!move) return;
-    CDialogLogerr journal(move->GetNomFichierErreurs(0), this);
+    // The builder's own dialog and caption; each line of the log once.
+    const CDialogLogerr::LignesUniques forme{
+        IDD_JOURNAL_ERREURS, GetMessage(2, MsgErreursControleur::GROUPE, MsgErreursControleur::ERREURS_CONTROLEUR, 0)};
+    CDialogLogerr journal(move->GetNomFichierErreurs(0), forme, this);
     journal.DoModal();
 }
 

@@ -17,7 +17,15 @@ namespace travex {
 
 class CPilotageLvoDlg : public NCPreTranslatePropertyPage {
 public:
-    enum { IDD = 230, IDC_FICHIER = 1027, IDC_PARCOURIR = 1099, IDC_ERREURS = 6105, IDC_GRILLE = 6086 };
+    // IDD_JOURNAL_ERREURS: the builder's template of the error-log dialog its errors button opens.
+    enum {
+        IDD = 230,
+        IDC_FICHIER = 1027,
+        IDC_PARCOURIR = 1099,
+        IDC_ERREURS = 6105,
+        IDC_GRILLE = 6086,
+        IDD_JOURNAL_ERREURS = 269
+    };
 
     CPilotageLvoDlg(NCMachine* machine, CPropertySheet* feuille);
 

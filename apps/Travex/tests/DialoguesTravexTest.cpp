@@ -33,7 +33,6 @@
 #include "apps/Travex/properties/CParametreHeadDlg.h"
 #include "apps/Travex/properties/CPilotageLvoDlg.h"
 #include "apps/Travex/properties/CProprieteMachineDlg.h"
-#include "apps/Travex/properties/CDialogLogerr.h"
 #include "apps/Travex/properties/CRtcpConfigDlg.h"
 #include "apps/Travex/properties/NCInsertionMachineDlg.h"
 #include "apps/Travex/tests/Construction.h"
@@ -51,6 +50,7 @@
 #include "scene/objects/NCObjetPoint.h"
 #include "services/messages/CMessage.h"
 #include "ui/controls/NCSECBitmapButton.h"
+#include "ui/setup/CDialogLogerr.h"
 
 using namespace travex;
 

@@ -9,8 +9,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
+#include "controller/execution/tests/InstallationEssai.h"
 #include "plan/exchange/ExportGamme.h"
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/ui/NCPontQt.h"
@@ -22,6 +24,7 @@
 #include "ui/controls/NCDialogBox.h"
 #include "ui/frames/CDirSelectDlg.h"
 #include "ui/reports/CImportOVN2000ConfirmationDlg.h"
+#include "services/users/CUser.h"
 #include "ui/reports/FenetresEchangeGamme.h"
 #include "ui/ressources/RessourcesOrvanix8.h"
 #include "ui/controls/ControlesSimulation.h"
@@ -144,3 +147,26 @@ TEST(FenetresEchangeGamme, TheFolderChooserGivesTheFolderAndItsArchiveBox)
 }
 
 } // namespace
+
+namespace {
+
+class FenetresEchangeGammeInstallation : public InstallationEssai {};
+
+} // namespace
+
+// The windows' caller of the export finds the programs a plan's programs call through the
+// batch's: fraiseuse3's program calls O1000 (M98 P1000), which the plan does not name.
+TEST_F(FenetresEchangeGammeInstallation, TheCalledProgramsAreThoseTheBatchFinds)
+{
+    CUser& demo = *UtilisateurCourant;
+    const CString plan = m_dossier.Win(Demo("Gammes/fraiseuse3.ovn"));
+    m_dossier.CreeDossier("fenetres");
+    m_dossier.CreeDossier("batch");
+    FenetresEchangeGamme fenetres;
+    ProgrammesAppelesBatch batch;
+    const std::vector<CString> appeles = fenetres.ProgrammesAppeles(demo, plan, m_dossier.Win("fenetres/"));
+    EXPECT_EQ(appeles, batch.ProgrammesAppeles(demo, plan, m_dossier.Win("batch/")));
+    const bool o1000 =
+        std::any_of(appeles.begin(), appeles.end(), [](const CString& c) { return c.Find("O1000") >= 0; });
+    EXPECT_TRUE(o1000);
+}
