@@ -24,8 +24,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr int kRepertoireProfils = 9;
-
 CString Texte(int a, int b, int c, int d) { return CatalogueMessages.GetMessage(a, b, c, d); }
 
 } // namespace
@@ -90,7 +88,7 @@ void CUserLoginKalvexDlg::RemplitProfils()
     m_selection = m_precedent = -1;
     if (!m_pUtilisateur) return;
     NCFileSystem fs;
-    CStringList* fichiers = fs.ListeFichiers(m_pUtilisateur->GetRepertoire(kRepertoireProfils) + "*.ncp",
+    CStringList* fichiers = fs.ListeFichiers(m_pUtilisateur->GetRepertoire(REPERTOIRE_OUTILS) + "*.ncp",
                                              NCFileSystem::MasqueFichiers, false);
     if (!fichiers) return;
     for (POSITION pos = fichiers->GetHeadPosition(); pos;)
@@ -147,7 +145,7 @@ void CUserLoginKalvexDlg::Valide()
     if (m_selection != -1) {
         CString nom;
         m_profils.GetText(m_selection, nom);
-        m_profil = m_pUtilisateur->GetRepertoire(kRepertoireProfils) + nom;
+        m_profil = m_pUtilisateur->GetRepertoire(REPERTOIRE_OUTILS) + nom;
     }
     EndDialog(IDOK);
 }

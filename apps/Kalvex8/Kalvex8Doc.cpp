@@ -89,8 +89,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr int kRepertoireProfils = 9;
-
 CString Texte(int a, int b, int c, int d) { return CatalogueMessages.GetMessage(a, b, c, d); }
 
 void Invite(int n) { AfficheEtat(Texte(8, 0, 0, n)); }
@@ -101,7 +99,7 @@ bool Egaux(const NCVecteur2D& a, const NCVecteur2D& b) { return a.x == b.x && a.
 // is never changed).
 CString DossierProfils()
 {
-    return UtilisateurCourant ? UtilisateurCourant->GetRepertoire(kRepertoireProfils) : CString();
+    return UtilisateurCourant ? UtilisateurCourant->GetRepertoire(REPERTOIRE_OUTILS) : CString();
 }
 
 template <class Vue>

@@ -16,9 +16,6 @@ namespace {
 constexpr unsigned int kCouleursDefaut[NCProfilPreference::NOMBRE_COULEURS] = {
     255, 65280, 16750230, 14474495, 9868950, 16777215, 0, 16711680, 16757940, 6579455, 6579300, 11842660};
 
-// The folder of the user's own files (slot 14).
-constexpr int kRepertoirePreferences = 14;
-
 // A switch stored as the integer 0 or 1; read back from its low-order byte.
 void EchangeSwitch(NCFile& f, const char* cle, bool& valeur)
 {
@@ -70,7 +67,7 @@ void NCProfilPreference::RetablitDefauts()
 CString NCProfilPreference::GetFichierDefaut()
 {
     if (!UtilisateurCourant) return CString();
-    return UtilisateurCourant->GetRepertoire(kRepertoirePreferences) + kNomFichier;
+    return UtilisateurCourant->GetRepertoire(REPERTOIRE_TRAVAIL) + kNomFichier;
 }
 
 void NCProfilPreference::CopieValeurs(const NCProfilPreference& autre)

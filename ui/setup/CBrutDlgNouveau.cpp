@@ -1,8 +1,10 @@
 #include "ui/setup/CBrutDlgNouveau.h"
+#include "services/users/RepertoiresUtilisateur.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 namespace {
-const NCModeleNomObjet kModele{385, 1504, 1265, 5, "rgh", MsgNouveauBrut::GROUPE, MsgBrutExisteDeja::GROUPE};
+const NCModeleNomObjet kModele{
+    385, 1504, 1265, REPERTOIRE_BRUTS, "rgh", MsgNouveauBrut::GROUPE, MsgBrutExisteDeja::GROUPE};
 }
 
 CBrutDlgNouveau::CBrutDlgNouveau(CUser* utilisateur, const CString& repertoire, CWnd* pParent)

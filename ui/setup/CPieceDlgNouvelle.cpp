@@ -1,11 +1,17 @@
 #include "ui/setup/CPieceDlgNouvelle.h"
 
 #include "platform/ui/WinControles.h"
+#include "services/users/RepertoiresUtilisateur.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 namespace {
-const NCModeleNomObjet kModele{
-    445, CPieceDlgNouvelle::IDC_NOM, 1673, 10, "prt", MsgNouvellePiece::GROUPE, MsgPieceExisteDeja::GROUPE};
+const NCModeleNomObjet kModele{445,
+                               CPieceDlgNouvelle::IDC_NOM,
+                               1673,
+                               REPERTOIRE_PIECES,
+                               "prt",
+                               MsgNouvellePiece::GROUPE,
+                               MsgPieceExisteDeja::GROUPE};
 }
 
 BEGIN_MESSAGE_MAP(CPieceDlgNouvelle, CNomObjetDlg)
