@@ -642,6 +642,8 @@ BOOL COrvanix8App::OnDDECommand(LPTSTR lpszCommand)
     } else if (CommencePar(texte, "USER ")) {
         genre = DDE_USER;
         argument = texte.Mid(5);
+        // A name that is no user is refused to the peer; the user stays.
+        if (!IsUtilisateurConnu(argument)) return FALSE;
     } else {
         char message[1000];
         std::snprintf(message, sizeof message, "DDE EXECUTE: CMDE %s inconnue!", texte.c_str());

@@ -406,6 +406,35 @@ TEST_F(Application, CancelAtTheSaveQuestionKeepsTheModifiedPlanOpen)
     m_app->Gamme()->SetModifiedFlag(FALSE);
 }
 
+// A DDE USER naming no user of the directory is refused to the peer: the user and his plan
+// stay, and the command waiting before it still waits.
+TEST_F(Application, ADdeUserNamingNoUserIsRefusedAndKeepsTheUser)
+{
+    RepondConnexion("");
+    ASSERT_TRUE(Demarre("-u demo -j essai.ovn")) << Boites();
+    ASSERT_NE(m_app->Gamme(), nullptr);
+    const CUser* demo = UtilisateurCourant;
+    m_app->Gamme()->texte = "changed";
+    m_app->Gamme()->SetModifiedFlag();
+    const auto pompe = [] { Attend(5); };
+    const size_t boites = m_boites.GetBoites().size();
+    SortieClientDde s = LanceClientDde({"ORVANIX8", "GAMME", "exec=USER nobody"}, pompe);
+    EXPECT_EQ(s.texte, "refused\n");
+    ASSERT_EQ(m_boites.GetBoites().size(), boites + 1) << Boites();
+    EXPECT_NE(std::string(m_boites.GetBoites().back().texte.c_str()).find("nobody"), std::string::npos);
+    EXPECT_EQ(m_app->GetTypeCommandeDDE(), COrvanix8App::DDE_AUCUNE);
+    Attend(50);
+    EXPECT_EQ(UtilisateurCourant, demo);
+    ASSERT_NE(m_app->Gamme(), nullptr);
+    EXPECT_EQ(m_app->Gamme()->texte, "changed");
+    // Recorded and refused in the same turn: the refusal leaves the pending command alone.
+    CString ouvre = "OPEN essai.ovn", personne = "USER nobody";
+    ASSERT_TRUE(m_app->OnDDECommand(ouvre.GetBuffer(0)));
+    EXPECT_FALSE(m_app->OnDDECommand(personne.GetBuffer(0)));
+    EXPECT_EQ(m_app->GetTypeCommandeDDE(), COrvanix8App::DDE_OPEN);
+    m_app->Gamme()->SetModifiedFlag(FALSE);
+}
+
 // Logged in as one user, a DDE client that logged another user in (here the default user,
 // who has no password) opens no plan of the first user's: OPEN by an absolute path is refused
 // with a message naming it, and SAVE writes back no plan that lies outside the user's folders.
