@@ -690,8 +690,10 @@ bool CUlvo::DecodeMots(bool repriseActions)
         instance->ExecuteInstruction(m_pile.pointeur, &reste);
         m_pile.pointeur = reste;
         if (m_pile.pointeur == avant) {
-            SignaleErreurInterpreteur(this, TexteMessageMacro(MsgInterpreteur::NI_CODE_NI_INSTRUCTION).c_str(),
-                                      m_pile.pointeur);
+            // The line is said by its number, never quoted: a program's text stays out of the
+            // outputs that others may read.
+            SignaleErreurInterpreteur(this, TexteMessageMacro(MsgInterpreteur::LIGNE_NON_DECODEE).c_str(),
+                                      m_pile.blocCourant ? m_pile.blocCourant->m_ligne : 0);
             break;
         }
     }

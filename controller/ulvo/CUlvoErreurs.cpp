@@ -25,6 +25,7 @@ constexpr TexteInterne kTextes[] = {
     {0, 7, "Line %d: error while the line was read, loading stops: %s"},
     {0, 8, "The initialisation macro stopped with an error"},
     {0, 14, "Neither a code nor a statement: %s"},
+    {0, 216, "Line %d: neither a code nor a statement"},
     {0, 20, "Not a valid expression: %s"},
     {0, 21, "Closing bracket missing: %s"},
     {0, 32, "The value cannot be written with format %d"},

@@ -2,8 +2,14 @@
 
 #include <vector>
 
+#include "platform/win32/WinFile.h"
+#include "services/application/ObjetsProgramme.h"
+#include "services/messages/CMessage.h"
+#include "services/messages/NumerosSimulateur.h"
 #include "services/paths/CheminsUtilisateur.h"
+#include "services/registry/Avertissements.h"
 #include "services/users/CUser.h"
+#include "services/users/DossiersUtilisateur.h"
 
 CString CheminGamme(int repertoire, const char* nom) { return GetCheminUtilisateur(repertoire, nom); }
 
@@ -51,6 +57,7 @@ CString CheminCanonique(const char* chemin)
 
 bool IsEcritureAutorisee(const char* chemin)
 {
+    if (UtilisateurCourant) return IsDansRepertoiresUtilisateur(*UtilisateurCourant, chemin);
     const CString cible = CheminCanonique(chemin);
     if (cible.IsEmpty()) return false;
     for (int n = 0; n < CUser::NombreRepertoires; ++n) {
@@ -60,5 +67,24 @@ bool IsEcritureAutorisee(const char* chemin)
         if (cible.GetLength() > dossier.GetLength() && cible.Left(dossier.GetLength()).CompareNoCase(dossier) == 0)
             return true;
     }
+    return false;
+}
+
+bool IsLectureGammeAutorisee(const char* chemin, CString& refus)
+{
+    refus.Empty();
+    if (!UtilisateurCourant || IsLectureAutorisee(*UtilisateurCourant, chemin)) return true;
+    // The file as named, and where it leads when a link or ".." takes it elsewhere.
+    const CString nomme = CheminHote(chemin);
+    const CString reel = CheminReel(chemin);
+    refus = GetMessage(3, MsgNonCharge::GROUPE, MsgNonCharge::NON_LU_HORS_REPERTOIRES, 0) + " " + nomme;
+    if (!reel.IsEmpty() && reel != nomme) refus += " (" + reel + ")";
+    return false;
+}
+
+bool ControleLectureElement(const char* chemin, CString& raison)
+{
+    if (IsLectureGammeAutorisee(chemin, raison)) return true;
+    AfficheTexteAvertissement(raison);
     return false;
 }

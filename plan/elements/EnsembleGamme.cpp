@@ -4,7 +4,15 @@
 
 #include "plan/elements/CheminsGamme.h"
 #include "plan/process/JournalGamme.h"
+#include "scene/sets/NCObjetElement.h"
 #include "scene/sets/NCObjetSet.h"
+
+bool ControleLectureGeometrie(NCObjetElement& element, CString& raison)
+{
+    for (const CString& fichier : {element.GetCheminPiece(), element.GetCheminProfil()})
+        if (!fichier.IsEmpty() && !ControleLectureElement(fichier, raison)) return false;
+    return true;
+}
 
 bool ChargeEnsembleGamme(NCObjetSet& ensemble, const CString& nom, int repertoire, bool utilise, bool& charge,
                          CString& raison)
@@ -13,10 +21,21 @@ bool ChargeEnsembleGamme(NCObjetSet& ensemble, const CString& nom, int repertoir
     if (nom.IsEmpty()) return true;
     ensemble.ViderElements();
     const CString chemin = CheminGamme(repertoire, nom);
+    if (!ControleLectureElement(chemin, raison)) {
+        charge = false;
+        return false;
+    }
     if (ensemble.Charge(chemin) != 0) {
         raison = "the file cannot be read: " + chemin;
         return false;
     }
+    // The files the elements' geometry is read from are checked before any of them is.
+    for (UINT i = 0; i < ensemble.GetNbElements(); ++i)
+        if (!ControleLectureGeometrie(*ensemble.GetElement(i), raison)) {
+            ensemble.ViderElements();
+            charge = false;
+            return false;
+        }
     // A set with values that cannot be right is not used.
     const std::vector<CString>& erreurs = ensemble.GetErreursLecture();
     if (!erreurs.empty()) {

@@ -3,10 +3,17 @@
 // from the element's file and written back under its own name.
 #include "platform/mfc/CString.h"
 
+class NCObjetElement;
 class NCObjetSet;
 
+// The files an element's geometry is read from (its part's model, its profile) checked as
+// the plan's own names are; false with the refusal when one lies outside the user's folders.
+bool ControleLectureGeometrie(NCObjetElement& element, CString& raison);
+
 // An empty name changes nothing and answers true. Otherwise the set is emptied and read from
-// the name resolved in the user's folder; false when it cannot be read (charge unchanged),
+// the name resolved in the user's folder; false when it, or a file its elements are built
+// from, lies outside the user's folders (charge cleared, nothing of it read), false when it
+// cannot be read (charge unchanged),
 // and false with the set emptied and charge cleared when the file holds values that cannot
 // be right (a value that does not read, a box upside down, a count of elements it does not
 // hold); raison then says why, naming the file and line.

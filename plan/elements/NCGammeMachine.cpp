@@ -48,6 +48,7 @@ bool NCGammeMachine::Charge()
     const CString chemin = CheminGamme(REPERTOIRE_MACHINES, m_sNom);
     m_pMachineMove->Reinitialise();
     m_pMachine = m_pMachineMove->GetMachine();
+    if (!ControleLectureElement(chemin, m_sRaisonNonCharge)) return false;
     m_pMachineMove->Ouvre(chemin);
     m_pMachine = m_pMachineMove->GetMachine();
     m_sRaisonNonCharge.Empty();

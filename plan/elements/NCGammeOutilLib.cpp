@@ -23,7 +23,11 @@ bool NCGammeOutilLib::Charge()
 {
     if (m_sNom.IsEmpty()) return true;
     m_pOutilLib->Vide();
-    if (m_bUtilise) m_bCharge = m_pOutilLib->Charge(CheminGamme(REPERTOIRE_OUTILS, m_sNom)) == 0;
+    m_sRaisonNonCharge.Empty();
+    if (m_bUtilise) {
+        const CString chemin = CheminGamme(REPERTOIRE_OUTILS, m_sNom);
+        m_bCharge = ControleLectureElement(chemin, m_sRaisonNonCharge) && m_pOutilLib->Charge(chemin) == 0;
+    }
     m_pOutilLib->SetNom(m_sNom);
     return true;
 }

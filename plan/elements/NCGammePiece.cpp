@@ -1,6 +1,7 @@
 #include "plan/elements/NCGammePiece.h"
 
 #include "plan/elements/CheminsGamme.h"
+#include "plan/elements/EnsembleGamme.h"
 #include "plan/process/JournalGamme.h"
 #include "scene/sets/NCObjetElement.h"
 
@@ -21,7 +22,16 @@ bool NCGammePiece::Charge()
 {
     if (m_sNom.IsEmpty()) return true;
     const CString chemin = CheminGamme(REPERTOIRE_PIECES, m_sNom);
+    m_sRaisonNonCharge.Empty();
+    if (!ControleLectureElement(chemin, m_sRaisonNonCharge)) {
+        m_bCharge = false;
+        return false;
+    }
     if (m_pElement->Charge(chemin) != 0) return false;
+    if (!ControleLectureGeometrie(*m_pElement, m_sRaisonNonCharge)) {
+        m_bCharge = false;
+        return false;
+    }
     m_pElement->SetNomEnsemble(chemin);
     if (m_bUtilise) m_pElement->ConstruireGeometrie(1, CString(), false);
     NCObjetCol* objet = m_pElement->GetObjetCollision();

@@ -36,6 +36,13 @@ CString NCGammeProgrammeIso::CheminVersion(int n) const
     return CheminGamme(GetRepertoire(), m_sNom);
 }
 
+bool NCGammeProgrammeIso::Charge()
+{
+    m_sRaisonNonCharge.Empty();
+    m_bCharge = ControleLectureElement(CheminVersionCourante(), m_sRaisonNonCharge);
+    return m_bCharge;
+}
+
 CString NCGammeProgrammeIso::GetLibelle() const
 {
     CString chemin = CheminVersionCourante();

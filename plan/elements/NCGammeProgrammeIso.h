@@ -15,6 +15,9 @@ public:
     // The current version's size ("%d Ko") when it can be read; empty otherwise.
     CString GetInfo() const override;
     NCGammeElement* Duplique() const override { return new NCGammeProgrammeIso(*this); }
+    // Loaded when the current version's file may be read for the user; nothing of it is read
+    // here (the controller reads it when the plan runs).
+    bool Charge() override;
 
     // Version n (1 to the counter): the program's file name followed by "_n" in the work
     // folder; any other n: the element's name.

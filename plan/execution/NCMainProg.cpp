@@ -54,12 +54,14 @@ void NCMainProg::Genere()
         CString ligne;
         switch (e.GetType()) {
         case NCGammeElement::TYPE_PROGRAMME_ISO:
-        case NCGammeElement::TYPE_PROGRAMME_APT:
-            if (appartient && e.IsUtilise())
-                ligne = Appel(static_cast<NCGammeProgrammeIso&>(e).CheminVersionCourante());
-            else
-                ligne = Commentaire(TypeEtNom(e));
+        case NCGammeElement::TYPE_PROGRAMME_APT: {
+            // A program the user may not read is never handed to the controller.
+            const CString chemin = static_cast<NCGammeProgrammeIso&>(e).CheminVersionCourante();
+            CString refus;
+            ligne = appartient && e.IsUtilise() && IsLectureGammeAutorisee(chemin, refus) ? Appel(chemin)
+                                                                                          : Commentaire(TypeEtNom(e));
             break;
+        }
         case NCGammeElement::TYPE_OUTIL_LIB:
             if (appartient)
                 ligne.Format("PPRINT/\"Load ToolLib = %d \"", librairies++);

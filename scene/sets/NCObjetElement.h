@@ -90,6 +90,10 @@ public:
     CString GetNomFichier() const;
     void SetNomProfil(const CString& nom);
     CString GetNomProfil() const { return m_sProfilNom; }
+    // The files the element's geometry is built from, in the user's folders: its part's file
+    // (a part or a result element) and its profile file (a profile element); empty for none.
+    CString GetCheminPiece() const;
+    CString GetCheminProfil() const;
     void SetAxeProfil(unsigned int axe);
     unsigned int GetAxeProfil() const { return m_nProfilAxe; }
     // The box element's corners; the displayed extent keeps its own GetBoite.
@@ -151,6 +155,8 @@ public:
                            NCVecteur3D* extremite2);
 
 private:
+    // The user's folder of the part's file: saved states for a result, else the set's parts.
+    int DossierPiece() const;
     // The object drawn and measured: refaceted, approximated or base by the flags.
     NCObjetCol* ObjetAffiche();
     // The object the queries ask: the refaceted variant when it is valid, else the base.

@@ -143,6 +143,24 @@ void NCObjetElement::ConstruitDecalage(NCObjetCol& source)
     grille.ConstruireObjet(*m_pObjetCol, repere);
 }
 
+int NCObjetElement::DossierPiece() const
+{
+    return m_nType == TYPE_RESULTAT ? 12 : (m_pEnsemble ? m_pEnsemble->GetRepertoirePieces() : 8);
+}
+
+CString NCObjetElement::GetCheminPiece() const
+{
+    if (m_nType != TYPE_PIECE && m_nType != TYPE_RESULTAT) return CString();
+    const CString& nom = m_pPiece->GetNomFichier();
+    return nom.IsEmpty() ? CString() : GetCheminUtilisateur(DossierPiece(), nom.c_str());
+}
+
+CString NCObjetElement::GetCheminProfil() const
+{
+    if (m_nType != TYPE_PROFIL || m_sProfilNom.IsEmpty()) return CString();
+    return m_pEnsemble ? GetCheminUtilisateur(m_pEnsemble->GetRepertoire(), m_sProfilNom.c_str()) : m_sProfilNom;
+}
+
 void NCObjetElement::ConstruireGeometrie(int mode, const CString& nomFichier, bool replace)
 {
     std::unique_ptr<NCObjetCol> temporaire;
@@ -173,7 +191,7 @@ void NCObjetElement::ConstruireGeometrie(int mode, const CString& nomFichier, bo
         break;
     case TYPE_PIECE:
     case TYPE_RESULTAT: {
-        m_pPiece->SetDossier(m_nType == TYPE_RESULTAT ? 12 : (m_pEnsemble ? m_pEnsemble->GetRepertoirePieces() : 8));
+        m_pPiece->SetDossier(DossierPiece());
         if (!nomFichier.IsEmpty()) {
             const CString garde = m_pPiece->GetNomFichier();
             m_pPiece->SetNomFichier(nomFichier.c_str());
@@ -197,9 +215,7 @@ void NCObjetElement::ConstruireGeometrie(int mode, const CString& nomFichier, bo
     }
     case TYPE_PROFIL: {
         CString fichier = nomFichier;
-        if (fichier.IsEmpty())
-            fichier =
-                m_pEnsemble ? GetCheminUtilisateur(m_pEnsemble->GetRepertoire(), m_sProfilNom.c_str()) : m_sProfilNom;
+        if (fichier.IsEmpty()) fichier = GetCheminProfil();
         // The profile read stays with the element: the turning stock starts from it.
         if (!m_pProfilRevolution) m_pProfilRevolution = new NCProfilEvolue;
         NCProfilEvolue& profil = *m_pProfilRevolution;

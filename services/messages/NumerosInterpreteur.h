@@ -179,6 +179,7 @@ inline constexpr int PRIORITE_ENTIERE = 211;            // a priority must be an
 inline constexpr int TEXTE_ATTENDU = 213;               // a text is expected
 inline constexpr int IF_LIGNE_ENDIF = 214;              // A one-line IF needs an ENDIF word
 inline constexpr int ELSE_ENDIF = 215;                  // ELSEIF and ELSE need an ENDIF word
+inline constexpr int LIGNE_NON_DECODEE = 216;           // Line %d: neither a code nor a statement
 } // namespace MsgInterpreteur
 
 // [16,1,n]: the motion built-ins' refusals: machines, heads and tables, RTCP, polynomials,

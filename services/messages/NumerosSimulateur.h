@@ -278,6 +278,7 @@ inline constexpr int NON_CHARGE = 1;                 // Not loaded:
 inline constexpr int NON_ECRIT_HORS_REPERTOIRES = 2; // Not written, outside the user's folders:
 inline constexpr int IMPOSSIBLE_ECRIRE_FICHIER = 3;  // Cannot write the file
 inline constexpr int REFUSE_HORS_REPERTOIRES = 4;    // Refused, outside your folders (File > Import takes...
+inline constexpr int NON_LU_HORS_REPERTOIRES = 5;    // Not read, outside the user's folders:
 } // namespace MsgNonCharge
 
 // [9,1,n,d]: APT program

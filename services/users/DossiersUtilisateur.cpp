@@ -9,6 +9,8 @@
 #include "platform/win32/WinFile.h"
 #include "services/filesystem/NCFileSystem.h"
 #include "services/users/CUser.h"
+#include "services/application/ObjetsProgramme.h"
+#include "services/users/ListeUsers.h"
 
 namespace fs = std::filesystem;
 
@@ -66,18 +68,45 @@ bool HasRemontee(const CString& nom)
     return false;
 }
 
+// Whether the resolved path lies inside the user's folder of slot n (a root folder counts as
+// none: it would hold everything).
+bool IsDansRepertoire(const CUser& utilisateur, int n, const fs::path& reel)
+{
+    const CString dossier = utilisateur.GetRepertoire(n);
+    if (dossier.GetLength() < 2) return false;
+    const fs::path d = Reel(dossier);
+    return !d.empty() && d != d.root_path() && IsDans(d, reel);
+}
+
+bool IsDansRepertoires(const CUser& utilisateur, const fs::path& reel)
+{
+    for (int n = 0; n < CUser::NombreRepertoires; ++n)
+        if (IsDansRepertoire(utilisateur, n, reel)) return true;
+    return false;
+}
+
+// The public user's folders that hold what he shares rather than his own work.
+bool IsRepertoirePartage(int n) { return n != 0 && n != 12 && n != 14 && n != 17; }
+
 } // namespace
+
+CString CheminReel(const char* chemin) { return CString(Reel(chemin).c_str()); }
 
 bool IsDansRepertoiresUtilisateur(const CUser& utilisateur, const char* chemin)
 {
     const fs::path reel = Reel(chemin);
+    return !reel.empty() && IsDansRepertoires(utilisateur, reel);
+}
+
+bool IsLectureAutorisee(const CUser& utilisateur, const char* chemin)
+{
+    const fs::path reel = Reel(chemin);
     if (reel.empty()) return false;
-    for (int n = 0; n < CUser::NombreRepertoires; ++n) {
-        const CString dossier = utilisateur.GetRepertoire(n);
-        if (dossier.GetLength() < 2) continue;
-        const fs::path d = Reel(dossier);
-        if (!d.empty() && d != d.root_path() && IsDans(d, reel)) return true;
-    }
+    if (IsDansRepertoires(utilisateur, reel)) return true;
+    const CUser* public_ = ListeUsersGlobal ? ListeUsersGlobal->GetUtilisateurPublic() : nullptr;
+    if (!public_) return false;
+    for (int n = 0; n < CUser::NombreRepertoires; ++n)
+        if (IsRepertoirePartage(n) && IsDansRepertoire(*public_, n, reel)) return true;
     return false;
 }
 

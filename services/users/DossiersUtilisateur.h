@@ -9,6 +9,15 @@ class CUser;
 // on it and on the folders is resolved; the file itself need not exist yet.
 bool IsDansRepertoiresUtilisateur(const CUser& utilisateur, const char* chemin);
 
+// The host path with every link and ".." on it resolved; empty when it cannot be.
+CString CheminReel(const char* chemin);
+
+// Whether a file may be read for the user: the path, every link and ".." on it resolved, lies
+// inside one of his folders or one of the installation's shared folders, those of the public
+// user that a slot may share (all but his main, saved-states, work and batch folders, which
+// hold his own files and outputs).
+bool IsLectureAutorisee(const CUser& utilisateur, const char* chemin);
+
 // The stored path of a file a command names, inside the user's folders: a relative name in the
 // folder of slot n, an absolute one (stored or host form) as it is, a shortcut replaced by its
 // target. A name with a ".." part is refused. False, with an empty path, for a name refused or

@@ -413,24 +413,37 @@ CDocument* COrvanix8App::GetPremiereGamme() const
     return pos ? m_pModeleVue->GetNextDoc(pos) : nullptr;
 }
 
-bool COrvanix8App::FermeGammeApresQuestion()
+bool COrvanix8App::DemandeEnregistrementGamme()
 {
     CDocument* gamme = GetPremiereGamme();
     if (!gamme) return true;
-    // A save that fails keeps the plan open, modified. The plan's own changes (a placement)
-    // count as the document's.
+    // The plan's own changes (a placement) count as the document's.
     const auto* document = dynamic_cast<CGammeDoc*>(gamme);
     const bool modifie = gamme->IsModified() || (document && document->GetGamme() && document->GetGamme()->IsModifie());
-    if (modifie &&
-        BoiteMessageApplication(
-            CatalogueMessages.GetMessage(6, MsgGammeEteImportee::GROUPE,
-                                         MsgGammeEteImportee::ENREGISTRER_MODIFICATIONS_GAMME_OUVERTE, 0),
-            MB_YESNO | MB_ICONWARNING) == IDYES &&
-        !gamme->DoFileSave())
-        return false;
-    gamme->SetModifiedFlag(FALSE);
-    gamme->OnCloseDocument();
+    if (!modifie) return true;
+    const int r = BoiteMessageApplication(
+        CatalogueMessages.GetMessage(6, MsgGammeEteImportee::GROUPE,
+                                     MsgGammeEteImportee::ENREGISTRER_MODIFICATIONS_GAMME_OUVERTE, 0),
+        MB_YESNOCANCEL | MB_ICONWARNING);
+    if (r == IDCANCEL) return false;
+    return r != IDYES || gamme->DoFileSave();
+}
+
+bool COrvanix8App::FermeGammeApresQuestion()
+{
+    if (!DemandeEnregistrementGamme()) return false;
+    FermeGamme();
     return true;
+}
+
+bool COrvanix8App::IsUtilisateurConnu(const char* nom) const
+{
+    if (ListeUsersGlobal && ListeUsersGlobal->ChercheUtilisateur(nom)) return true;
+    BoiteMessageApplication(CatalogueMessages.GetMessage(3, MsgGammeSansMouvement::GROUPE,
+                                                         MsgGammeSansMouvement::AUCUN_UTILISATEUR_NE_PORTE, 0) +
+                                " " + nom,
+                            MB_OK | MB_ICONWARNING);
+    return false;
 }
 
 void COrvanix8App::FermeGamme()
@@ -629,6 +642,8 @@ BOOL COrvanix8App::OnDDECommand(LPTSTR lpszCommand)
     } else if (CommencePar(texte, "USER ")) {
         genre = DDE_USER;
         argument = texte.Mid(5);
+        // A name that is no user is refused to the peer; the user stays.
+        if (!IsUtilisateurConnu(argument)) return FALSE;
     } else {
         char message[1000];
         std::snprintf(message, sizeof message, "DDE EXECUTE: CMDE %s inconnue!", texte.c_str());
@@ -728,22 +743,17 @@ void COrvanix8App::ExecuteCommandeDDE()
         break;
     }
     case DDE_USER: {
-        // A name that is no user is refused; the open plan stays until the user logged in
-        // with his password (a cancelled login keeps the user before and his plan).
-        if (!ListeUsersGlobal || !ListeUsersGlobal->ChercheUtilisateur(texte)) {
-            BoiteMessageApplication(CatalogueMessages.GetMessage(3, MsgGammeSansMouvement::GROUPE,
-                                                                 MsgGammeSansMouvement::AUCUN_UTILISATEUR_NE_PORTE, 0) +
-                                        " " + texte,
-                                    MB_OK | MB_ICONWARNING);
-            break;
-        }
+        // A name that is no user (any more) is refused. The open plan's save question comes
+        // first: Cancel keeps the plan and the user. The plan then stays until the user logged
+        // in with his password (a cancelled login keeps the user before and his plan).
+        if (!IsUtilisateurConnu(texte) || !DemandeEnregistrementGamme()) break;
         CUser* avant = UtilisateurCourant;
         if (!Connecte(texte)) {
             UtilisateurCourant = avant;
             if (avant) m_preferences.Charge(avant->GetCheminPreferences());
             break;
         }
-        FermeGammeApresQuestion();
+        FermeGamme();
         break;
     }
     default: break;

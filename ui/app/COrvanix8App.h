@@ -143,9 +143,14 @@ private:
     NCPlayImage* LancePlayImage(NCVueFilm* vue, NCImageParam* images);
     // Closes the first plan without a question.
     void FermeGamme();
-    // Closes the first plan, a modified one after the save question; false when its save
-    // failed (it stays open).
+    // The save question of a modified first plan (Yes, No, Cancel), saved on Yes; false on
+    // Cancel or a save that failed: the plan stays open with its changes.
+    bool DemandeEnregistrementGamme();
+    // Closes the first plan, a modified one after the save question; false when the question
+    // was cancelled or the save failed (it stays open, modified).
     bool FermeGammeApresQuestion();
+    // Whether a user of that name is in the users directory; a name that is none is said.
+    bool IsUtilisateurConnu(const char* nom) const;
     // The start of a batch run: the default user when he has no password, else one login.
     bool ChoisitUtilisateurBatch();
 

@@ -138,14 +138,10 @@ TEST(BatchOrvanix8, ASignalHalfWayLeavesWholeFilesAndThePlansIntact)
     EXPECT_FALSE(installation.Existe("Batch/demo-BATCH.tmp"));
 }
 
-// A user's batch runs that user's plans only: a batch plan that names another user's plan, by
-// its absolute path or by a name climbing out of the plans folder, gets that plan's failure,
-// and nothing of the other user's is simulated nor filed.
-TEST(BatchOrvanix8, ABatchRunsNoPlanOutsideItsUsersFolders)
+// A second user, alice, with a copy of the demo user's folders but no batch of her own.
+void AjouteAlice(const InstallationRecalcul& installation)
 {
-    InstallationRecalcul installation(ORVANIX8_PROGRAMME);
     const std::string racine = installation.Racine();
-    // A second user, alice, with a copy of the demo user's folders but no batch of her own.
     std::string annuaire = installation.Lit("../users.lst");
     const size_t debut = annuaire.find("[element utilisateur]");
     ASSERT_NE(debut, std::string::npos);
@@ -160,6 +156,16 @@ TEST(BatchOrvanix8, ABatchRunsNoPlanOutsideItsUsersFolders)
     installation.Ecrit("../users.lst", annuaire + "\n\n" + alice);
     fs::copy(installation.Demo(""), racine + "/data/users/alice", fs::copy_options::recursive);
     fs::remove(racine + "/data/users/alice/Batch/demo-BATCH.ovn");
+}
+
+// A user's batch runs that user's plans only: a batch plan that names another user's plan, by
+// its absolute path or by a name climbing out of the plans folder, gets that plan's failure,
+// and nothing of the other user's is simulated nor filed.
+TEST(BatchOrvanix8, ABatchRunsNoPlanOutsideItsUsersFolders)
+{
+    InstallationRecalcul installation(ORVANIX8_PROGRAMME);
+    const std::string racine = installation.Racine();
+    AjouteAlice(installation);
     std::string absolu = "C:" + racine + "/data/users/alice/Gammes/fraiseuse3.ovn";
     for (char& c : absolu)
         if (c == '/') c = '\\';
@@ -187,6 +193,86 @@ TEST(BatchOrvanix8, ABatchRunsNoPlanOutsideItsUsersFolders)
     std::sort(avant.begin(), avant.end());
     std::sort(apres.begin(), apres.end());
     EXPECT_EQ(apres, avant);
+}
+
+// The files a plan names are read only inside its user's folders and the installation's shared
+// ones: a program elsewhere (as /etc/shadow would be), another user's, reached through a link
+// from inside or by a ".." escape fails its plan with a message naming the element and the
+// path, and no line of it is written anywhere; a plan of alice's naming the public user's
+// machine and tools still runs.
+TEST(BatchOrvanix8, APlanReadsNoFileOutsideItsUsersFolders)
+{
+    InstallationRecalcul installation(ORVANIX8_PROGRAMME);
+    const std::string racine = installation.Racine();
+    AjouteAlice(installation);
+    const std::string marque = "MARQUE-SECRETE-7d1f";
+    const std::string secret = marque + ":$6$sel$empreinte:19000:0:99999:7:::\n" + marque + " G0 X0\n";
+    installation.Ecrit("../../secret/shadow", secret);
+    installation.Ecrit("../alice/ISO/prive.iso", secret);
+    fs::create_symlink(racine + "/data/secret/shadow", installation.Demo("ISO/lien.iso"));
+    const auto windows = [](std::string chemin) {
+        for (char& c : chemin)
+            if (c == '/') c = '\\';
+        return "C:" + chemin;
+    };
+    const std::string plan = installation.Lit("Gammes/fraiseuse3.ovn");
+    const std::string programme = "[element gamme programme iso]\n\nnom = poche.iso\n";
+    ASSERT_NE(plan.find(programme), std::string::npos);
+    const struct {
+        const char* plan;
+        std::string nom;    // the program element's file
+        std::string chemin; // the path its refusal names
+    } cas[] = {
+        {"absolu", windows(racine + "/data/secret/shadow"), racine + "/data/secret/shadow"},
+        {"autre", windows(racine + "/data/users/alice/ISO/prive.iso"), racine + "/data/users/alice/ISO/prive.iso"},
+        {"lien", "lien.iso", racine + "/data/secret/shadow"},
+        {"remontee", "..\\..\\alice\\ISO\\prive.iso", racine + "/data/users/alice/ISO/prive.iso"},
+    };
+    std::string batch = "[[gamme]]\n\n[Version]\n\nVersion ft = 0.2\nVersion = 1.2\n";
+    for (const auto& c : cas) {
+        std::string texte = plan;
+        texte.replace(texte.find(programme), programme.size(),
+                      "[element gamme programme iso]\n\nnom = " + c.nom + "\n");
+        installation.Ecrit(std::string("Gammes/") + c.plan + ".ovn", texte);
+        batch += ElementPlan(std::string(c.plan) + ".ovn");
+    }
+    installation.Ecrit("Batch/demo-BATCH.ovn", batch);
+    // Alice's plan takes the public user's machine and tool library by their paths.
+    std::string partage = plan;
+    for (const auto& [avant, apres] : std::vector<std::pair<std::string, std::string>>{
+             {"nom = fraiseuse3.mch", "nom = " + windows(installation.Demo("Machines/fraiseuse3.mch"))},
+             {"nom = fraisage.lib", "nom = " + windows(installation.Demo("Outils/fraisage.lib"))}}) {
+        ASSERT_NE(partage.find(avant), std::string::npos) << avant;
+        partage.replace(partage.find(avant), avant.size(), apres);
+    }
+    installation.Ecrit("../alice/Gammes/partage.ovn", partage);
+    installation.Ecrit("../alice/Batch/alice-BATCH.ovn",
+                       "[[gamme]]\n\n[Version]\n\nVersion ft = 0.2\nVersion = 1.2\n" + ElementPlan("partage.ovn"));
+    // Her own copies go: the public user's are the ones read.
+    fs::remove(racine + "/data/users/alice/Machines/fraiseuse3.mch");
+    fs::remove(racine + "/data/users/alice/Outils/fraisage.lib");
+
+    const ResultatRecalcul r = installation.Lance({"-b"});
+    EXPECT_EQ(r.code, 1) << r.sortie;
+    EXPECT_NE(r.sortie.find("batch: 5 plans, 1 simulated, 4 failed"), std::string::npos) << r.sortie;
+    EXPECT_TRUE(installation.Existe("../alice/Batch/partage.jpg")) << installation.Lit("../alice/Batch/partage.out");
+    for (const auto& c : cas) {
+        const std::string sortie = installation.Lit(std::string("Batch/") + c.plan + ".out");
+        EXPECT_NE(sortie.find("Not read, outside the user's folders:"), std::string::npos) << c.plan << ": " << sortie;
+        EXPECT_NE(sortie.find(c.nom), std::string::npos) << c.plan << ": " << sortie;
+        EXPECT_NE(sortie.find(c.chemin), std::string::npos) << c.plan << ": " << sortie;
+        EXPECT_FALSE(installation.Existe(std::string("Batch/") + c.plan + ".jpg")) << c.plan;
+    }
+    // Not a line of the forbidden files in any file written, nor in what the run said.
+    EXPECT_EQ(r.sortie.find(marque), std::string::npos) << r.sortie;
+    for (const auto& e : fs::recursive_directory_iterator(racine)) {
+        if (!e.is_regular_file() || e.is_symlink()) continue;
+        const std::string chemin = e.path().string();
+        if (chemin == racine + "/data/secret/shadow" || chemin == racine + "/data/users/alice/ISO/prive.iso") continue;
+        std::ifstream f(chemin, std::ios::binary);
+        const std::string texte((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(texte.find(marque), std::string::npos) << chemin;
+    }
 }
 
 } // namespace

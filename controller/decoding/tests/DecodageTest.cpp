@@ -68,9 +68,10 @@ TEST(Decodage, WordsOfABlockThroughTheCodeTable)
 {
     struct Cas {
         const char* bloc;
-        const char* t;       // EXITBLOC's account of the blocks
-        const char* k;       // K afterwards
-        const char* message; // a log line that must appear, or null
+        const char* t;            // EXITBLOC's account of the blocks
+        const char* k;            // K afterwards
+        const char* message;      // a log line that must appear, or null
+        const char* tu = nullptr; // a text of the block that no log line may quote
     };
     const Cas cas[] = {
         // two words, longer names first
@@ -80,16 +81,16 @@ TEST(Decodage, WordsOfABlockThroughTheCodeTable)
         // contexts: the current context's entries first, then those of any context
         {"CTXT=2 H<AB>", "H=AB |", "2", nullptr},
         {"CTXT=2 H5", "H=5 |", "1", nullptr},
-        {"CTXT=1 H<AB>", "|", "0", "Neither a code nor a statement: H<AB>"},
+        {"CTXT=1 H<AB>", "|", "0", "Line 1: neither a code nor a statement", "H<AB>"},
         {"CTXT=1 H5", "H=5 |", "1", nullptr},
         {"H5", "H=5 |", "1", nullptr},
         // an exclusive context never falls back on the entries for any context
-        {"CTXT=4 H5", "|", "0", "Neither a code nor a statement: H5"},
+        {"CTXT=4 H5", "|", "0", "Line 1: neither a code nor a statement", "H5"},
         {"CTXT=4 H<AB>", "H=AB |", "4", nullptr},
         // X1 is a variable: an assignment, not the code X
         {"X1=5 A2", "A=2 |", "0", nullptr},
         // neither a code nor a statement: the rest is not decoded, the block still ends
-        {"A1 ?? A2", "A=1 |", "0", "Neither a code nor a statement: ?? A2"},
+        {"A1 ?? A2", "A=1 |", "0", "Line 1: neither a code nor a statement", "?? A2"},
         // EOB: the rest of the line is a new block
         {"A1 B2 C3", "A=1 B=2 |C=3 |", "0", nullptr},
         // FLUSHB(1) abandons the block, FLUSHB() drops only the rest of its words
@@ -97,7 +98,7 @@ TEST(Decodage, WordsOfABlockThroughTheCodeTable)
         {"A1 Y A2", "A=1 Y=NULL |", "0", nullptr},
         // BACKISO: the word again, its entry passed over once (and not counted twice)
         {"CTXT=1 W5 W6", "W=5 W=6 |", "2", nullptr},
-        {"A1 V", "A=1 |", "0", "Neither a code nor a statement: V"},
+        {"A1 V", "A=1 |", "0", "Line 1: neither a code nor a statement", " V"},
         {"A1 U", "A=1 U=NULL |", "0", "BACKISO outside the action list of a code"},
         // sub-code tables
         {"S1", "NULL", "0", "SCODE= must be followed by a table number from 0 to 10"},
@@ -111,6 +112,9 @@ TEST(Decodage, WordsOfABlockThroughTheCodeTable)
         EXPECT_EQ(canal.Valeur("K"), c.k) << c.bloc;
         if (c.message) {
             EXPECT_TRUE(canal.Message(c.message)) << c.bloc << "\n" << canal.Journal();
+            if (c.tu) {
+                EXPECT_EQ(canal.Journal().find(c.tu), std::string::npos) << c.bloc << "\n" << canal.Journal();
+            }
         } else {
             EXPECT_TRUE(canal.lignes.empty()) << c.bloc << "\n" << canal.Journal();
         }

@@ -27,6 +27,8 @@
 #include "scene/sets/NCBrut.h"
 #include "scene/sets/NCObjetElement.h"
 #include "scene/turning/NCBrutEvolueHistorique.h"
+#include "services/messages/CMessage.h"
+#include "services/messages/NumerosSimulateur.h"
 #include "tools/library/NCOutilLib.h"
 #include "tools/library/ToleranceLibrairie.h"
 
@@ -299,26 +301,34 @@ TEST_F(ElementsGamme, SetsAreWrittenBackOnlyInsideTheUsersFolders)
     EcritBrut("brut.rgh");
     m_dossier.Ecrit("ailleurs/dehors.rgh", m_dossier.Lit("bruts/brut.rgh"));
     m_dossier.Ecrit("dehors.rgh", m_dossier.Lit("bruts/brut.rgh"));
+    std::filesystem::create_directory_symlink(m_dossier.Hote("ailleurs"), m_dossier.Hote("bruts/lien"));
+    const std::string avant = m_dossier.Lit("ailleurs/dehors.rgh");
+    // A set read inside the user's folders is written back under its name when that still
+    // lies inside them (a set outside is not read at all).
     struct Cas {
         CString nom;
         bool ecrit;
     };
     const Cas cas[] = {
-        {"brut.rgh", true},
+        {"", true},
         {m_dossier.Win("ailleurs/dehors.rgh"), false},
-        {"..\\dehors.rgh", false},
-        {"..\\bruts\\brut.rgh", true},
+        {m_dossier.Win("bruts/../dehors.rgh"), false},
+        {m_dossier.Win("bruts/lien/dehors.rgh"), false},
+        {m_dossier.Win("pieces/../bruts/brut.rgh"), true},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom.c_str());
         Journal().clear();
         NCGammeBrut brut;
-        brut.SetNom(c.nom);
+        brut.SetNom("brut.rgh");
         ASSERT_TRUE(brut.Charge());
+        if (!c.nom.IsEmpty()) static_cast<NCFileListe*>(brut.GetBrut())->SetNomFichier(c.nom);
         brut.GetBrut()->SetModifie(true);
         EXPECT_EQ(brut.SauveFichier(), c.ecrit);
         EXPECT_EQ(Journal().empty(), c.ecrit) << "a refused write is reported";
     }
+    EXPECT_EQ(m_dossier.Lit("dehors.rgh"), avant);
+    EXPECT_EQ(m_dossier.Lit("ailleurs/dehors.rgh"), avant);
     // A file that cannot be written: its name is now a folder.
     Journal().clear();
     NCGammeBrut brut;
@@ -366,6 +376,73 @@ TEST_F(ElementsGamme, TurningHistoryStartsFromTheStocksOutline)
     brut.CreeEtatTournage();
     EXPECT_EQ(brut.GetEtatTournage()->GetNombreEtats(), 1u) << "started again";
     EXPECT_EQ(brut.GetObjetTournage(), &brut.GetEtatTournage()->GetObjetAffiche());
+}
+
+// A file an element names is read only inside the user's folders: one elsewhere, through a link
+// from inside, by a ".." escape, or a model a stock names elsewhere, is refused with a reason
+// naming its path, and the element does not load, though the file outside holds what would.
+TEST_F(ElementsGamme, AFileAnElementNamesOutsideTheUsersFoldersIsRefusedBeforeItIsRead)
+{
+    namespace fs = std::filesystem;
+    // The same valid files inside the user's folders and outside them.
+    const std::string machine = std::string(ORVANIX_SOURCE_DIR) + "/machine/model/tests/data/fraiseuse3/control.kin";
+    const std::string enTete = "[[Machine OrvanixXP]]\n[Version]\nVersion ft = 0.2\nVersion = 0.2\n[General]\n";
+    for (const std::string dossier : {"machines", "dehors"}) {
+        fs::create_directories(m_dossier.Hote(dossier + "/fraiseuse3"));
+        fs::copy_file(machine, m_dossier.Hote(dossier + "/fraiseuse3/control.kin"));
+        m_dossier.Ecrit(dossier + "/m.mch", enTete + "Cinematique = fraiseuse3\n");
+        m_dossier.Ecrit(dossier + "/p.iso", "G0 X0\n");
+    }
+    EcritBrut("b.rgh");
+    fs::copy_file(m_dossier.Hote("bruts/b.rgh"), m_dossier.Hote("dehors/b.rgh"));
+    fs::create_symlink(m_dossier.Hote("dehors/b.rgh"), m_dossier.Hote("bruts/lien.rgh"));
+    fs::create_directory_symlink(m_dossier.Hote("dehors"), m_dossier.Hote("bruts/dehors"));
+    m_dossier.Ecrit("dehors/m.stl", "solid m\nendsolid m\n");
+    {
+        NCBrut brut;
+        NCObjetElement* e = brut.AjouteBoite(NCVecteur3D(0, 0, 0), NCVecteur3D(1, 1, 1));
+        e->SetType(NCObjetElement::TYPE_PIECE);
+        e->SetNomFichier(m_dossier.Win("dehors/m.stl"));
+        ASSERT_EQ(brut.SauveSous(m_dossier.Win("bruts/modele.rgh")), 0);
+    }
+    const struct {
+        int type;
+        std::string nom;
+        std::string refuse; // the file the reason names; empty: the element loads
+    } cas[] = {
+        {E::TYPE_MACHINE, "m.mch", ""},
+        {E::TYPE_MACHINE, m_dossier.Win("dehors/m.mch").c_str(), m_dossier.Hote("dehors/m.mch")},
+        {E::TYPE_BRUT, "b.rgh", ""},
+        {E::TYPE_BRUT, m_dossier.Win("dehors/b.rgh").c_str(), m_dossier.Hote("dehors/b.rgh")},
+        {E::TYPE_BRUT, "lien.rgh", m_dossier.Hote("bruts/lien.rgh")},
+        {E::TYPE_BRUT, "dehors\\b.rgh", m_dossier.Hote("bruts/dehors/b.rgh")},
+        {E::TYPE_BRUT, "..\\dehors\\b.rgh", m_dossier.Hote("dehors/b.rgh")},
+        {E::TYPE_BRUT, "modele.rgh", m_dossier.Hote("dehors/m.stl")},
+        {E::TYPE_BRIDE, m_dossier.Win("dehors/b.rgh").c_str(), m_dossier.Hote("dehors/b.rgh")},
+        {E::TYPE_PIECE, m_dossier.Win("dehors/p.prt").c_str(), m_dossier.Hote("dehors/p.prt")},
+        {E::TYPE_OUTIL_LIB, m_dossier.Win("dehors/o.lib").c_str(), m_dossier.Hote("dehors/o.lib")},
+        {E::TYPE_PROGRAMME_ISO, "p.iso", ""},
+        {E::TYPE_PROGRAMME_ISO, m_dossier.Win("dehors/p.iso").c_str(), m_dossier.Hote("dehors/p.iso")},
+        {E::TYPE_PROGRAMME_APT, "..\\dehors\\p.iso", m_dossier.Hote("dehors/p.iso")},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        NCGamme gamme;
+        NCGammeElement* e = gamme.CreerElement(c.type);
+        gamme.AjouteElement(e);
+        e->SetNom(c.nom.c_str());
+        e->Charge();
+        if (c.refuse.empty()) {
+            EXPECT_TRUE(e->IsCharge()) << e->GetRaisonNonCharge();
+            continue;
+        }
+        EXPECT_FALSE(e->IsCharge());
+        const std::string raison = e->GetRaisonNonCharge().c_str();
+        EXPECT_NE(raison.find(GetMessage(3, MsgNonCharge::GROUPE, MsgNonCharge::NON_LU_HORS_REPERTOIRES, 0).c_str()),
+                  std::string::npos)
+            << raison;
+        EXPECT_NE(raison.find(c.refuse), std::string::npos) << raison;
+    }
 }
 
 TEST_F(ElementsGamme, MachineLoadsFromItsFolder)

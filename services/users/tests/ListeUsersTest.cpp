@@ -14,6 +14,7 @@
 #include "platform/win32/tests/ReglageEnvironnement.h"
 #include "services/filesystem/NCFileSystem.h"
 #include "services/users/CUser.h"
+#include "services/users/DossiersUtilisateur.h"
 
 namespace {
 
@@ -194,6 +195,60 @@ TEST_F(UsersTest, LesDossiersDUnUtilisateurEtCeQuilsRecoiventSontASonSeulUsage)
     EXPECT_EQ(mode("commun/c.txt"), 0644u);
     EXPECT_EQ(mode("commun/d"), 0755u);
     ::umask(masque);
+}
+
+// A file is read for a user inside his folders and the public user's shared ones only, every
+// link and ".." resolved first: not in another user's folders, nor in the public user's own
+// work, batch, saved-states and main folders, nor anywhere else.
+TEST_F(UsersTest, UnFichierNeSeLitQueDansLesDossiersDeLUtilisateurEtLesDossiersPartages)
+{
+    namespace fs = std::filesystem;
+    const auto cree = [&](CUser* u, const char* nom, bool public_) {
+        u->SetNom(nom);
+        u->SetParDefaut(public_);
+        u->SetRepertoire(0, 0, d.Win(std::string(nom) + "/"));
+        const std::pair<int, const char*> dossiers[] = {
+            {7, "Machines\\"}, {11, "ISO\\"}, {12, "Sauvegardes\\"}, {14, "Travail\\"}, {17, "Batch\\"}};
+        for (const auto& [n, dossier] : dossiers) u->SetRepertoire(n, 1, dossier);
+    };
+    CUser* alice = liste.AjouteUtilisateur();
+    CUser* bob = liste.AjouteUtilisateur();
+    CUser* demo = liste.AjouteUtilisateur();
+    cree(alice, "alice", false);
+    cree(bob, "bob", false);
+    cree(demo, "demo", true);
+    for (const char* f : {"alice/ISO/a.iso", "bob/ISO/b.iso", "demo/Machines/m.mch", "demo/Travail/t.out",
+                          "demo/Batch/demo-BATCH.out", "demo/Sauvegardes/s.arbel", "demo/demo.prf", "dehors/shadow"})
+        d.Ecrit(f, "secret\n");
+    fs::create_symlink(d.Hote("dehors/shadow"), d.Hote("alice/ISO/lien.iso"));
+    fs::create_directory_symlink(d.Hote("dehors"), d.Hote("alice/ISO/dossier"));
+    fs::create_symlink(d.Hote("demo/Machines/m.mch"), d.Hote("alice/ISO/partage.mch"));
+    const auto W = [&](const char* nom) { return std::string(d.Win(nom).c_str()); };
+    const struct {
+        std::string chemin;
+        bool lu;
+    } cas[] = {
+        {W("alice/ISO/a.iso"), true},
+        {d.Hote("alice/ISO/a.iso"), true},
+        {W("alice/Machines/../ISO/a.iso"), true},
+        {W("alice/ISO/../../bob/ISO/b.iso"), false},
+        {W("bob/ISO/b.iso"), false},
+        {W("demo/Machines/m.mch"), true},
+        {W("alice/ISO/partage.mch"), true},
+        {W("demo/Travail/t.out"), false},
+        {W("demo/Batch/demo-BATCH.out"), false},
+        {W("demo/Sauvegardes/s.arbel"), false},
+        {W("demo/demo.prf"), false},
+        {W("dehors/shadow"), false},
+        {W("alice/ISO/lien.iso"), false},
+        {W("alice/ISO/dossier/shadow"), false},
+        {"C:\\etc\\shadow", false},
+        {"", false},
+    };
+    for (const auto& c : cas) EXPECT_EQ(IsLectureAutorisee(*alice, c.chemin.c_str()), c.lu) << c.chemin;
+    // The public user reads his own folders, all of them.
+    EXPECT_TRUE(IsLectureAutorisee(*demo, d.Win("demo/Travail/t.out")));
+    EXPECT_FALSE(IsLectureAutorisee(*demo, d.Win("alice/ISO/a.iso")));
 }
 
 TEST_F(UsersTest, AncienneSubstitutionRelue)

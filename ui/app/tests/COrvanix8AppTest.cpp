@@ -358,6 +358,83 @@ TEST_F(Application, ASecondProcessOpensSavesAndChangesTheUserOverDde)
     EXPECT_NE(UtilisateurCourant, nullptr);
 }
 
+// Cancel at the save question keeps the modified plan open with its changes, and with its
+// user: before an open of the menu, a DDE OPEN and a DDE USER alike.
+TEST_F(Application, CancelAtTheSaveQuestionKeepsTheModifiedPlanOpen)
+{
+    RepondConnexion("");
+    ASSERT_TRUE(Demarre("-u demo -j essai.ovn")) << Boites();
+    ASSERT_NE(m_app->Gamme(), nullptr);
+    Ecrit("data/users/demo/Gammes/deux.ovn", "plan two");
+    const CUser* demo = UtilisateurCourant;
+    const CString essai = m_app->Gamme()->GetPathName();
+    m_app->Gamme()->texte = "changed";
+    m_app->Gamme()->SetModifiedFlag();
+    const auto pompe = [] { Attend(5); };
+    // A login shown by mistake is answered Cancel and seen.
+    auto login = std::make_shared<bool>(false);
+    RepondConnexion("", IDCANCEL, [login](CUserDlgLogin&) { *login = true; });
+
+    const auto gardee = [&](const char* apres) {
+        SCOPED_TRACE(apres);
+        ASSERT_NE(m_app->Gamme(), nullptr);
+        EXPECT_EQ(m_app->Gamme()->texte, "changed");
+        EXPECT_EQ(m_app->Gamme()->GetPathName(), essai);
+        EXPECT_TRUE(m_app->Gamme()->IsModified());
+        EXPECT_EQ(UtilisateurCourant, demo);
+        ASSERT_FALSE(m_boites.GetBoites().empty());
+        const NCScriptBoites::Boite& question = m_boites.GetBoites().back();
+        EXPECT_EQ(question.texte,
+                  CatalogueMessages.GetMessage(6, MsgGammeEteImportee::GROUPE,
+                                               MsgGammeEteImportee::ENREGISTRER_MODIFICATIONS_GAMME_OUVERTE, 0));
+        EXPECT_EQ(question.type & 0xFu, MB_YESNOCANCEL);
+    };
+    m_boites.AjouteReponse(IDCANCEL);
+    EXPECT_EQ(m_app->OpenDocumentFile(Win("data/users/demo/Gammes/deux.ovn")), nullptr);
+    gardee("open");
+    for (const char* commande : {"exec=OPEN deux.ovn", "exec=USER demo"}) {
+        const size_t boites = m_boites.GetBoites().size();
+        m_boites.AjouteReponse(IDCANCEL);
+        SortieClientDde s = LanceClientDde({"ORVANIX8", "GAMME", commande}, pompe);
+        EXPECT_EQ(s.texte, "ack\n") << commande;
+        ASSERT_TRUE(AttendQue([&] { return m_boites.GetBoites().size() == boites + 1; })) << commande << Boites();
+        Attend(50);
+        gardee(commande);
+    }
+    EXPECT_FALSE(*login) << "the login came after Cancel";
+    EXPECT_EQ(Lit("data/users/demo/Gammes/essai.ovn"), "plan one");
+    m_app->Gamme()->SetModifiedFlag(FALSE);
+}
+
+// A DDE USER naming no user of the directory is refused to the peer: the user and his plan
+// stay, and the command waiting before it still waits.
+TEST_F(Application, ADdeUserNamingNoUserIsRefusedAndKeepsTheUser)
+{
+    RepondConnexion("");
+    ASSERT_TRUE(Demarre("-u demo -j essai.ovn")) << Boites();
+    ASSERT_NE(m_app->Gamme(), nullptr);
+    const CUser* demo = UtilisateurCourant;
+    m_app->Gamme()->texte = "changed";
+    m_app->Gamme()->SetModifiedFlag();
+    const auto pompe = [] { Attend(5); };
+    const size_t boites = m_boites.GetBoites().size();
+    SortieClientDde s = LanceClientDde({"ORVANIX8", "GAMME", "exec=USER nobody"}, pompe);
+    EXPECT_EQ(s.texte, "refused\n");
+    ASSERT_EQ(m_boites.GetBoites().size(), boites + 1) << Boites();
+    EXPECT_NE(std::string(m_boites.GetBoites().back().texte.c_str()).find("nobody"), std::string::npos);
+    EXPECT_EQ(m_app->GetTypeCommandeDDE(), COrvanix8App::DDE_AUCUNE);
+    Attend(50);
+    EXPECT_EQ(UtilisateurCourant, demo);
+    ASSERT_NE(m_app->Gamme(), nullptr);
+    EXPECT_EQ(m_app->Gamme()->texte, "changed");
+    // Recorded and refused in the same turn: the refusal leaves the pending command alone.
+    CString ouvre = "OPEN essai.ovn", personne = "USER nobody";
+    ASSERT_TRUE(m_app->OnDDECommand(ouvre.GetBuffer(0)));
+    EXPECT_FALSE(m_app->OnDDECommand(personne.GetBuffer(0)));
+    EXPECT_EQ(m_app->GetTypeCommandeDDE(), COrvanix8App::DDE_OPEN);
+    m_app->Gamme()->SetModifiedFlag(FALSE);
+}
+
 // Logged in as one user, a DDE client that logged another user in (here the default user,
 // who has no password) opens no plan of the first user's: OPEN by an absolute path is refused
 // with a message naming it, and SAVE writes back no plan that lies outside the user's folders.
