@@ -112,6 +112,13 @@ void CUlvo::MetAJourRepere()
 // ---------------------------------------------------------------------------------------
 // Positions
 
+int CUlvo::NumerosAxes(int* valeurs) const
+{
+    const int n = NombreRegistresMachine();
+    for (int i = 0; i < n; ++i) valeurs[i] = i;
+    return n;
+}
+
 void CUlvo::EcritPosition(int slot)
 {
     if (slot < 0 || slot > 3) return;
