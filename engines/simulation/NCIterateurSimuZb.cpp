@@ -739,7 +739,7 @@ void NCIterateurSimuZb::AvanceMouvement()
             // As in the turning stock's replay, the first move of the run (from where the
             // machine starts) only places a turning tool.
             if (premier) continue;
-            PrepareTournage(*outil, mvt, rapide, IsPieceTournante(objet, m_typeMvt, etatCanal));
+            PrepareTournage(*outil, mvt, rapide, IsPieceTournante(m_typeMvt));
         }
         // The tool's tip and axis at both ends, in the space of the grids (the first stock's
         // initial placement).
