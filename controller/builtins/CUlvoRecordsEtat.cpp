@@ -198,7 +198,7 @@ void CUlvo::EnregistreOrigine(NCEtatCanal* c, NCEtatCanal& e, NCEtatMachine* mac
 {
     // The first table is the origin shift that moves apply, the second the origin
     // position that ORG gives; a register's shift takes the position at its axis's
-    // next programmed move.
+    // next programmed move (or at once for every axis through UPDATECURPOS).
     e.m_origine = c->m_origine;
     int o = 0;
     LitEntier(*this, VS_MACHORG, o);
@@ -233,7 +233,6 @@ void CUlvo::EnregistreOrigine(NCEtatCanal* c, NCEtatCanal& e, NCEtatMachine* mac
             origine.m_registres.Set(j, ecart > 0.001f || ecart < -0.001f);
         }
     }
-    if (o > 0) AdopteOrigines(origine.m_position2);
     if (auto* r = Nouveau<RecordOrigin>(*this, ORIGIN)) r->m_origine = origine;
     if (machine && machine->GetCopieAxes().m_bActif) EnregistreEtat(COPY_AXE);
 }

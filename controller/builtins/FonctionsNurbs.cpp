@@ -252,7 +252,9 @@ void Nurbs(Interpolation& it, NCTrajectoireMachine& t)
     float corde = 0.01f;
     int maximum = 500;
     Tolerances(u, corde, maximum);
-    const int echantillons = std::min(int(courbes[0].GetNombrePoints(corde, nullptr)), maximum);
+    // The curve's sample count starts at its degree + 5 points: a curve that needs fewer (a
+    // straight one needs its two ends) still takes that many, shared over its lines.
+    const int echantillons = std::min(std::max(int(courbes[0].GetNombrePoints(corde, nullptr)), p + 5), maximum);
 
     // A feed that changes along the curve: its average over the poles for the motion.
     NCEtatCanal* canal = it.canal;

@@ -97,3 +97,29 @@ bool CUlvo::LitBlocPassant()
     m_pile.pointeur = p;
     return true;
 }
+
+CValeur CUlvo::LitNumeroSequence(const char* texte)
+{
+    CValeur resultat;
+    if (!texte || m_def.seq.format < 0) return resultat;
+    // Reading a value may write into its text: a copy of its own.
+    std::string copie = texte;
+    try {
+        const char* p = copie.c_str();
+        if (Defini(m_def.seq.mot)) {
+            const char* apres = nullptr;
+            if (!m_def.seq.mot.Correspond(p, &apres, false)) return resultat;
+            p = apres;
+        }
+        if (CValeur* trycode = m_def.ElementSysteme(VS_TRYCODE)) trycode->SetValeur(m_def.seq.mot);
+        CValeur* lastv = m_def.ElementSysteme(VS_LASTV);
+        CValeur brouillon;
+        CValeur& valeur = lastv ? *lastv : brouillon;
+        const char* fin = p;
+        if (LitValeurFormat(p, &fin, m_def.seq.format, valeur)) resultat.SetValeur(valeur);
+    } catch (const CArret&) {
+        resultat.Libere();
+        resultat.SetValeur("");
+    }
+    return resultat;
+}

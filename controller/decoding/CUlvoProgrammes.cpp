@@ -495,7 +495,13 @@ void CUlvo::ExecuteAction(char* texte)
     if (!racine) throw CArret{ARRET_ERREUR};
     racine->PrepareExecution();
     char* reste = texte;
-    racine->ExecuteInstruction(texte, &reste);
+    try {
+        racine->ExecuteInstruction(texte, &reste);
+    } catch (const CArret& arret) {
+        // A division or a remainder by zero is the controller's error.
+        if (arret.code == CValeur::ERREUR_DIVISION) throw CArret{ARRET_ERREUR};
+        throw;
+    }
     reste = SauteBlancs(reste);
     if (*reste) {
         SignaleErreurUlvo(this, TexteMessageMacro(MsgInterpreteur::TEXTE_APRES_ACTION).c_str(), texte);

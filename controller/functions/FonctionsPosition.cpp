@@ -112,6 +112,13 @@ void CUlvo::MetAJourRepere()
 // ---------------------------------------------------------------------------------------
 // Positions
 
+int CUlvo::NumerosAxes(int* valeurs) const
+{
+    const int n = NombreRegistresMachine();
+    for (int i = 0; i < n; ++i) valeurs[i] = i;
+    return n;
+}
+
 void CUlvo::EcritPosition(int slot)
 {
     if (slot < 0 || slot > 3) return;
@@ -266,6 +273,10 @@ void CUlvo::UpdateCurPos()
     NCEtatCanal* canal = GetEtatCanal();
     const int n = int(m_modal.valeursProgrammees.size());
     if (canal) {
+        // Every register's origin shift takes its origin position.
+        NCOrigine& origine = canal->m_origine;
+        for (UINT r = 0; r < origine.m_position.GetNombre() && r < origine.m_position2.GetNombre(); ++r)
+            origine.m_position.Set(r, origine.m_position2.Get(r));
         for (int r = 0; r < n; ++r) canal->m_origine.m_registres.Set(UINT(r), true);
         if (m_records) {
             auto* r = static_cast<NCConsult::RecordOrigin*>(m_records->AjouteRecord(NCConsult::ORIGIN));

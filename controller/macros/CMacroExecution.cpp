@@ -365,6 +365,8 @@ void CMacro::ExecuteLigne()
             SignaleErreurLigne(code);
             m_ligneCourante = courante;
         }
+        // A division or a remainder by zero, once reported, goes on as the controller's error.
+        if (code == CValeur::ERREUR_DIVISION) throw CArret{ARRET_ERREUR};
         throw;
     }
 }

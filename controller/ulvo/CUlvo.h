@@ -292,6 +292,10 @@ public:
     bool LitBlocPassant();
     // CYCLE or a SUPCYCLE entry names a macro.
     bool HasCycle();
+    // The sequence number at the start of a text, read with the SEQ code and format into
+    // LASTV: undefined when the definition has no SEQ= or the text does not begin with the
+    // code, an empty text when reading it stopped on an error.
+    CValeur LitNumeroSequence(const char* texte);
 
     // ----- Program execution and calls (controller/decoding)
     enum { RECHERCHE_SEQUENCE = 1, RECHERCHE_ETIQUETTE = 2, RECHERCHE_TEXTE = 3, RECHERCHE_LIGNE = 4 };
@@ -364,6 +368,8 @@ public:
     int RafraichitCurpos() { return CalculeCurpos(); }
     void EcritPosition(int slot);
     void EcritPositionEtAxes(int slot);
+    // The machine's register numbers 0 to n - 1 written into valeurs (room for n); n.
+    int NumerosAxes(int* valeurs) const;
     void InitChemins();
     void Filetage(int, int, int, double, double, double) {}
     // The three principal axis registers of the channel.

@@ -17,7 +17,6 @@ constexpr Couleur FOND_BAS{18, 20, 26};
 constexpr Couleur BRUT{150, 170, 192};
 constexpr Couleur USINE{232, 186, 88};
 constexpr Couleur ALERTE{225, 60, 50};
-constexpr Couleur BRIDE{105, 105, 110};
 
 // The nearest surface of a cell of a grid: its depth and the mark of the cut that made it.
 // (The tile found here, inline: a frame reads a cell and its neighbours for every pixel.)
@@ -228,11 +227,8 @@ void NCFilmStockZb::DessinePixel(int px, int py, int pas)
         const float r = p.base + p.pente * z;
         if (r <= plusProche) continue;
         plusProche = r;
-        vu = vu || !grille.bride;
-        const Couleur c = grille.bride               ? BRIDE
-                          : (id & ZB_MARQUES_ALERTE) ? ALERTE
-                          : (id & 0x00FFFFFFu) != 0u ? USINE
-                                                     : BRUT;
+        vu = true;
+        const Couleur c = (id & ZB_MARQUES_ALERTE) ? ALERTE : (id & 0x00FFFFFFu) != 0u ? USINE : BRUT;
         // Deeper surfaces darker, so that pockets and steps read apart.
         const float hauteurRelative =
             m_fZmax > m_fZmin ? std::clamp((r - m_fZmin) / (m_fZmax - m_fZmin), 0.0f, 1.0f) : 1.0f;
@@ -267,15 +263,14 @@ void NCFilmStockZb::Regroupe(Grille& grille)
 
 bool NCFilmStockZb::Cadre(NCIterateurSimuZb& moteur, NCSimuZBSession& session, const NCImageStock& image)
 {
-    // The grids with tiles, the first stock grid giving the picture's frame.
+    // The stock grids with tiles, the first giving the picture's frame: the picture is the
+    // machined stock's, the fixtures (which the moves may cut too) are left out.
     std::vector<int> grilles;
-    int reference = -1;
     for (int i = 0; i < NCSimuZBSession::NB_GRILLES; ++i) {
         ZBGrilleTuiles* g = session.GetGrille(i);
-        if (!g || !g->tuiles || g->nx <= 0 || g->ny <= 0) continue;
-        grilles.push_back(i);
-        if (reference < 0 && !moteur.IsGrilleBride(i)) reference = i;
+        if (g && g->tuiles && g->nx > 0 && g->ny > 0 && !moteur.IsGrilleBride(i)) grilles.push_back(i);
     }
+    const int reference = grilles.empty() ? -1 : grilles.front();
     if (reference < 0) return false;
     const ZBRepereVue& vueReference = session.GetGrille(reference)->vue;
     std::vector<NCPassageGrilles> passages;
@@ -297,9 +292,7 @@ bool NCFilmStockZb::Cadre(NCIterateurSimuZb& moteur, NCSimuZBSession& session, c
     };
     std::vector<BoiteTuile> boites;
     for (size_t n = 0; n < grilles.size(); ++n) {
-        const int i = grilles[n];
-        if (moteur.IsGrilleBride(i)) continue;
-        const ZBGrilleTuiles& g = *session.GetGrille(i);
+        const ZBGrilleTuiles& g = *session.GetGrille(grilles[n]);
         const NCPassageGrilles& passage = passages[n];
         for (int n = 0; n < g.tuilesX * g.tuilesY; ++n) {
             const ZBTuile& t = g.tuiles[n];
@@ -386,7 +379,6 @@ bool NCFilmStockZb::Cadre(NCIterateurSimuZb& moteur, NCSimuZBSession& session, c
     for (int i : grilles) {
         Grille grille;
         grille.indice = i;
-        grille.bride = moteur.IsGrilleBride(i);
         grille.pixels.resize(size_t(image.largeur) * size_t(image.hauteur));
         m_grilles.push_back(std::move(grille));
     }

@@ -2,8 +2,8 @@
 // A picture of the stock of a Z-buffer run, made without a window from the depth grids of the
 // run's main session: the stock as its view sees it, scaled to fit the picture, lit from the
 // surface slopes of the grids, the stock's own surface in steel, the surfaces that cuts made
-// in gold, those cut under an alert in red, and the fixtures in grey. Used for the pictures
-// and the films of batch runs.
+// in gold, those cut under an alert in red, on the background; the fixtures are not drawn.
+// Used for the pictures and the films of batch runs.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -48,7 +48,6 @@ private:
     };
     struct Grille {
         int indice = 0;
-        bool bride = false;
         ZBGrilleTuiles* g = nullptr; // this frame's, when it has tiles
         std::vector<Pixel> pixels;
         const void* tuiles = nullptr; // the tiles drawn last, to see a grid laid anew

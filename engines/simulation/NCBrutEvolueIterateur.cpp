@@ -212,8 +212,7 @@ void NCBrutEvolueIterateur::AvanceMouvement()
             m_typeMvt.Calcule(DYNAMIQUE, outil->GetFamille(), int(i), m_pAttributBrut, m_etatAffichage, mvt, false,
                               nullptr);
             NCProfil2D region;
-            if (IsPieceTournante(m_pAttributBrut, m_typeMvt, etatCanal) &&
-                BalaieSectionTour(canal.section, a, b, rapide, TOLERANCE_TOUR, region) &&
+            if (IsPieceTournante(m_typeMvt) && BalaieSectionTour(canal.section, a, b, rapide, TOLERANCE_TOUR, region) &&
                 m_pBrut->EnleveOutil(NCRepere3D(), int(m_courant.GetNumero()), region, NCVecteur3D(), TOLERANCE_TOUR) ==
                     1 &&
                 rapide)

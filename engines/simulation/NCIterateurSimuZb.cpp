@@ -739,7 +739,7 @@ void NCIterateurSimuZb::AvanceMouvement()
             // As in the turning stock's replay, the first move of the run (from where the
             // machine starts) only places a turning tool.
             if (premier) continue;
-            PrepareTournage(*outil, mvt, rapide, IsPieceTournante(objet, m_typeMvt, etatCanal));
+            PrepareTournage(*outil, mvt, rapide, IsPieceTournante(m_typeMvt));
         }
         // The tool's tip and axis at both ends, in the space of the grids (the first stock's
         // initial placement).
@@ -883,7 +883,8 @@ bool NCIterateurSimuZb::MetAJourVisibilite(NCSimuZBSession& session)
 
 bool NCIterateurSimuZb::SetAffichageEcarts(int mode, NCObjetCol* piece, const NCRepere3D& repere)
 {
-    if (mode < ZB_AFFICHAGE_OMBRE || mode > ZB_AFFICHAGE_ECART || (mode == ZB_AFFICHAGE_ECART && !piece)) return false;
+    const bool ecart = mode == ZB_AFFICHAGE_ECART || mode == ZB_AFFICHAGE_COMPARAISON;
+    if (mode < ZB_AFFICHAGE_OMBRE || mode > ZB_AFFICHAGE_COMPARAISON || (ecart && !piece)) return false;
     Verrouille();
     CoupeLot();
     ZBModele modele;
@@ -896,7 +897,7 @@ bool NCIterateurSimuZb::SetAffichageEcarts(int mode, NCObjetCol* piece, const NC
             ZBCarteProfondeur& carte = stockage.cartesReference[c];
             carte = ZBCarteProfondeur();
             const ZBGrilleTuiles* g = s->GetGrille(c);
-            if (!stock || mode != ZB_AFFICHAGE_ECART || !g->tuiles) continue;
+            if (!stock || !ecart || !g->tuiles) continue;
             carte.Prepare(g->nx + 2, g->ny + 2, 1, 1);
             ZBRendModele(modele, &g->vue, carte);
         }

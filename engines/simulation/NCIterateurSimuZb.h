@@ -198,9 +198,10 @@ public:
     bool MarqueSections(const std::vector<NCSectionZb>& sections);
     // How the screens of every session colour the stocks from the next redraw on: shaded
     // (ZB_AFFICHAGE_OMBRE), by thickness (ZB_AFFICHAGE_EPAISSEUR: material thinner than the
-    // tool tolerance left out) or by the deviation from the part (ZB_AFFICHAGE_ECART: the
-    // part's facets, in the grids' model space, carried by the frame), in the bands and
-    // colours of the plan's comparison. Fixtures stay shaded. False, nothing changed, for the
+    // tool tolerance left out) or by the deviation from the part (the part's facets, in the
+    // grids' model space, carried by the frame): in the entries of the band layout
+    // (ZB_AFFICHAGE_ECART) or in the bands and colours of the plan's comparison
+    // (ZB_AFFICHAGE_COMPARAISON). Fixtures stay shaded. False, nothing changed, for a
     // deviation without a part or for another mode.
     bool SetAffichageEcarts(int mode, NCObjetCol* piece = nullptr, const NCRepere3D& repere = NCRepere3D());
     // The current session's screens drawn whole at that size (a pixel every resolution

@@ -104,7 +104,7 @@ bool NCSimuComparaison::Calcule(NCGamme&, NCComparParam& parametres, NCSuiviComp
     if (suivi) suivi->DebutPhase(1, TEXTE_DESSIN);
     m_bResultat = true;
     // The engine's own screens show the stock in the bands of its deviation from the part.
-    zb->SetAffichageEcarts(ZB_AFFICHAGE_ECART, &piece);
+    zb->SetAffichageEcarts(ZB_AFFICHAGE_COMPARAISON, &piece);
     ZBFuncsLib::RedessineVue(ZBFuncsLib::TOUTES_VUES);
     if (suivi) {
         suivi->Progression(1);

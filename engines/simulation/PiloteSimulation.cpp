@@ -32,8 +32,25 @@ bool AppliqueCouleurBrutSimulation(NCGamme* gamme, NCGammeElement* element)
     return set && moteur->AppliqueCouleur(attribut, set->GetCouleur(0));
 }
 
-NCSimuThread* LanceThreadSimulation(NCGammeSelection* gamme, CGL* scene, NCCadreSimulation* cadre, bool arrets,
-                                    bool selection)
+namespace {
+
+// The plan's thread created suspended, at idle priority when asked, and let go; deleted and
+// forgotten by the plan when the system refuses it.
+NCSimuThread* DemarreThread(NCGammeSelection* gamme, NCSimuThread* thread, bool ralenti)
+{
+    if (!thread->CreateThread(CREATE_SUSPENDED)) {
+        gamme->SetThreadSimulation(nullptr);
+        delete thread;
+        return nullptr;
+    }
+    if (ralenti) thread->SetThreadPriority(THREAD_PRIORITY_IDLE);
+    thread->ResumeThread();
+    return thread;
+}
+
+} // namespace
+
+NCSimuThread* LanceThreadSimulation(NCGammeSelection* gamme, CGL* scene, NCCadreSimulation* cadre, bool arrets)
 {
     if (!gamme) return nullptr;
     auto* thread = new NCSimuThread(scene, gamme, cadre);
@@ -47,15 +64,17 @@ NCSimuThread* LanceThreadSimulation(NCGammeSelection* gamme, CGL* scene, NCCadre
     thread->SetImageParam(gamme->GetImageParam());
     thread->SetArrets(arrets);
     thread->SetFilm(gamme->GetImageParam() && gamme->GetImageParam()->IsCapture());
-    thread->SetSelection(selection);
-    if (!thread->CreateThread(CREATE_SUSPENDED)) {
-        gamme->SetThreadSimulation(nullptr);
-        delete thread;
-        return nullptr;
-    }
-    thread->SetThreadPriority(THREAD_PRIORITY_IDLE);
-    thread->ResumeThread();
-    return thread;
+    return DemarreThread(gamme, thread, true);
+}
+
+NCSimuThread* LanceThreadPasDynamique(NCGammeSelection* gamme, CGL* scene, NCCadreSimulation* cadre)
+{
+    if (!gamme) return nullptr;
+    auto* thread = new NCSimuThread(scene, gamme, cadre);
+    gamme->SetThreadSimulation(thread);
+    thread->SetSuiviProgrammes(true);
+    thread->SetSelection(true);
+    return DemarreThread(gamme, thread, true);
 }
 
 NCSimuThread* LanceUsinage(NCGammeSelection* gamme, CGL* scene, NCCadreSimulation* cadre, bool arrets)
@@ -122,13 +141,7 @@ NCSimuThread* LanceSimulationBatch(NCGammeSelection* gamme, NCCadreSimulation* c
     auto* thread = new NCSimuThread(scene, gamme, cadre);
     thread->SetBatch(true);
     gamme->SetThreadSimulation(thread);
-    if (!thread->CreateThread(CREATE_SUSPENDED)) {
-        gamme->SetThreadSimulation(nullptr);
-        delete thread;
-        return nullptr;
-    }
-    thread->ResumeThread();
-    return thread;
+    return DemarreThread(gamme, thread, false);
 }
 
 bool AttendFinSimulation(NCGammeSelection* gamme, NCCadreSimulation* cadre, DWORD delai)

@@ -18,9 +18,12 @@ constexpr DWORD DELAI_ARRET_SIMULATION = 30000;
 
 // Builds the plan's simulation thread (stored in the plan), gives it the element's settings,
 // creates it suspended at idle priority and lets it go; null when the system refuses the
-// thread. With selection, the thread replays the plan's selected range.
-NCSimuThread* LanceThreadSimulation(NCGammeSelection* gamme, CGL* scene, NCCadreSimulation* cadre, bool arrets,
-                                    bool selection = false);
+// thread.
+NCSimuThread* LanceThreadSimulation(NCGammeSelection* gamme, CGL* scene, NCCadreSimulation* cadre, bool arrets);
+// The program views' dynamic step run: the plan's thread, made as above with the engine on
+// and the dynamic-step flag set and no run settings, replays the step range of the plan's
+// step settings with the dynamic engine; null when the system refuses the thread.
+NCSimuThread* LanceThreadPasDynamique(NCGammeSelection* gamme, CGL* scene, NCCadreSimulation* cadre);
 // The start commands: a paused run resumes with the new stop-points flag; without a thread
 // a new one starts. A finished run waits for its stop and resumes nothing.
 NCSimuThread* LanceUsinage(NCGammeSelection* gamme, CGL* scene, NCCadreSimulation* cadre, bool arrets);

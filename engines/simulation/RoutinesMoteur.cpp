@@ -8,12 +8,9 @@
 #include "engines/simulation/NCMvtTool.h"
 #include "machine/records/ListeRecords.h"
 #include "machine/records/Record.h"
-#include "machine/model/NCMachineEntite.h"
-#include "machine/state/NCAttributEntite.h"
 #include "machine/state/NCAttributHead.h"
 #include "machine/state/NCAttributMep.h"
 #include "machine/state/NCEtat.h"
-#include "machine/state/NCEtatCanal.h"
 #include "machine/state/NCEtatMachine.h"
 #include "plan/elements/NCGammeElement.h"
 #include "plan/process/NCGamme.h"
@@ -114,15 +111,7 @@ NCOutilIndice ReferenceOutilGamme(NCGamme* gamme, const NCOutilLibElement* assem
     return NCOutilIndice(0, 0, 0);
 }
 
-bool IsPieceTournante(const NCAttribut* objet, const NCTypeMvtTool& type, const NCEtatCanal* canal)
-{
-    for (const NCAttribut* a = objet; a; a = a->GetSupport()) {
-        if (a->GetType() != NCAttribut::ENTITE) continue;
-        const auto* entite = static_cast<const NCAttributEntite*>(a);
-        if (entite->GetEntite() && entite->GetEntite()->IsMoteur()) return type.m_nEtatMoteurPiece != 0;
-    }
-    return canal && canal->m_broche.m_nSens != 0;
-}
+bool IsPieceTournante(const NCTypeMvtTool& type) { return type.m_nEtatMoteurPiece != 0; }
 
 void AjouteVolumeEtape(NCIterateurSimu& moteur, int machine, int canal, const NCOutilIndice& outil, int numero,
                        int programme, double volume)

@@ -10,7 +10,6 @@ class NCReserveParam;
 class NCTabCollisionDetecte;
 class NCAttribut;
 class NCEtat;
-class NCEtatCanal;
 class NCGamme;
 class NCIterateurSimu;
 class NCLiClsbIncidence;
@@ -47,9 +46,10 @@ bool RepereOutilObjet(NCEtat& etat, int tete, NCAttribut* objet, NCRepere3D& rep
 // number of the library's element; an unset reference when no library holds it.
 NCOutilIndice ReferenceOutilGamme(NCGamme* gamme, const NCOutilLibElement* assemblage);
 
-// The part turns under a step: the first motor up the object's carrier chain runs (the step's
-// part motor state), or, on a machine without a motor entity there, the channel's spindle.
-bool IsPieceTournante(const NCAttribut* objet, const NCTypeMvtTool& type, const NCEtatCanal* canal);
+// The part turns under a step: the first motor up the machined object's carrier chain runs
+// (the step's part motor state). A part with no motor under it never turns: on a mill the
+// spindle turns the tool.
+bool IsPieceTournante(const NCTypeMvtTool& type);
 
 // Adds a step's removed volume (mm3, positive) to the engine's record, tested against the
 // tool's rupture volume: the stop evaluator and the alert settings hear of a reached limit.

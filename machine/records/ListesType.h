@@ -66,6 +66,9 @@ public:
     }
     // Record i, the list grown to hold it (its count raised to i + 1).
     T* Element(UINT i);
+    // Every record constructed so far takes the value (by the class's assignment, so each
+    // owns its copy); the count becomes the capacity.
+    void Remplit(const T& valeur);
     // The other list's records copied into this one's, which it replaces.
     void Copie(const ListeType& autre);
 
@@ -158,6 +161,17 @@ size_t ListeType<T>::TailleMemoire() const
     if constexpr (kSources)
         for (void* morceau : m_morceaux) taille += static_cast<const SourcesRecords*>(morceau)->GetTaille();
     return taille;
+}
+
+template <class T>
+void ListeType<T>::Remplit(const T& valeur)
+{
+    const UINT n = CapaciteRecords();
+    for (UINT i = 0; i < n; ++i)
+        if (Adresse(i) != &valeur) *Adresse(i) = valeur;
+    m_nNombre = n;
+    // The next record starts a new block.
+    m_nRestants = 0;
 }
 
 template <class T>

@@ -1183,8 +1183,10 @@ void CGammeDoc::ContinueSimulation()
         if (!vues.empty()) vue = vues.front();
     }
     auto* cadre = dynamic_cast<NCCadreSimulation*>(AfxGetMainWnd());
-    const bool rejeu = m_pGamme->GetParamPas() && m_pGamme->GetParamPas()->m_bDebugCorrection;
-    if (NCSimuThread* thread = LanceThreadSimulation(m_pGamme, vue ? &vue->GetScene() : nullptr, cadre, false, rejeu))
+    CScene* scene = vue ? &vue->GetScene() : nullptr;
+    if (m_pGamme->GetParamPas() && m_pGamme->GetParamPas()->m_bDebugCorrection)
+        LanceThreadPasDynamique(m_pGamme, scene, cadre);
+    else if (NCSimuThread* thread = LanceThreadSimulation(m_pGamme, scene, cadre, false))
         thread->SetSuiviProgrammes(true);
 }
 

@@ -81,23 +81,32 @@ TEST_F(Nurbs, TheSamplesAreSharedOverTheLinesOfTheCurve)
     EXPECT_EQ(m_ulvo->GetTableNurbs().GetNombre(), 0);
 }
 
-TEST_F(Nurbs, AStraightCurveIsSampledByItsTwoPointsSharedOverItsLines)
+TEST_F(Nurbs, AStraightCurveTakesTheStartCountOfItsDegreeSharedOverItsLines)
 {
-    // Collinear points: the curve needs N = 2 samples; over lines 10 to 11 (D = 1) each line's
-    // record holds 2 / 1 + 1 = 3 positions.
-    const int lignes[6] = {10, 10, 11, 11, 11, 11};
+    // Collinear points of a cubic need no more than the start count, degree + 5 = 8 samples:
+    // over lines 10 to 13 (D = 3) each line's record holds 8 / 3 + 1 = 3 positions, over
+    // lines 10 to 11 (D = 1) 8 / 1 + 1 = 9; the channel ends on the last pole either way.
+    const struct {
+        int lignes[6];
+        UINT positions;
+        int groupes;
+    } cas[] = {{{10, 11, 12, 13, 13, 13}, 3u, 4}, {{10, 10, 11, 11, 11, 11}, 9u, 2}};
     const double noeuds[6] = {0, 0, 0, 1, 1, 1};
-    for (int i = 0; i < 6; ++i) Point(10.0 * i, 0, noeuds[i], lignes[i], 100);
-    const UINT avant = m_records->GetNombre();
-    ASSERT_EQ(Execute("NURBS_Interp(1)"), 0);
-    int groupes = 0;
-    for (UINT i = avant; i < m_records->GetNombre(); ++i) {
-        auto* r = m_records->GetRecord(i);
-        if (r->GetType() != GROUPE) continue;
-        ++groupes;
-        EXPECT_EQ(static_cast<RecordMouvementGroupe*>(r)->GetNombrePas(), 3u);
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.positions);
+        for (int i = 0; i < 6; ++i) Point(10.0 * i, 0, noeuds[i], c.lignes[i], 100);
+        const UINT avant = m_records->GetNombre();
+        ASSERT_EQ(Execute("NURBS_Interp(1)"), 0);
+        int groupes = 0;
+        for (UINT i = avant; i < m_records->GetNombre(); ++i) {
+            auto* r = m_records->GetRecord(i);
+            if (r->GetType() != GROUPE) continue;
+            ++groupes;
+            EXPECT_EQ(static_cast<RecordMouvementGroupe*>(r)->GetNombrePas(), c.positions);
+        }
+        EXPECT_EQ(groupes, c.groupes);
+        EXPECT_NEAR(m_ulvo->GetPosition(0).Get(0), 20.0f, 1e-3f) << "the third point";
     }
-    EXPECT_EQ(groupes, 2);
 }
 
 TEST_F(Nurbs, AChangingFeedRecordsItsAverageThenTheLastFeed)

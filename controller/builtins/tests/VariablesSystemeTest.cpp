@@ -1,6 +1,7 @@
 // The system variables: the checks of their writes, their effects on the channel and the
 // values read from it.
 #include "controller/builtins/tests/EnvironnementBuiltins.h"
+#include "machine/records/RecordsModaux.h"
 #include "machine/running/NCMachineCanal.h"
 #include "machine/state/NCEtatCanal.h"
 #include "services/paths/CheminsUtilisateur.h"
@@ -186,16 +187,40 @@ TEST_F(VariablesSysteme, OriginsFromTheOriginTable)
     EXPECT_EQ(Valeur("ORG[5]"), "40.0000");
     EXPECT_EQ(Nombre(NCConsult::ORIGIN, avant), 1);
     EXPECT_EQ(m_canal->m_origine.m_nom, "G55");
-    // The origin position takes ORG, and so does the shift of every axis at once: CURPOS
-    // moves the other way and the machine stays where it is.
+    // The origin position takes ORG; the shift keeps its value until an axis is programmed,
+    // or UPDATECURPOS gives every axis its new shift at once: CURPOS moves the other way and
+    // the machine stays where it is.
     EXPECT_FLOAT_EQ(m_canal->m_origine.m_position2.Get(4), 40.0f);
+    EXPECT_FLOAT_EQ(m_canal->m_origine.m_position.Get(4), 0.0f);
+    EXPECT_TRUE(m_ulvo->GetEtatModal().IsMarqueNiveau(0, EtatModalUlvo::MARQUE_ORIGINES));
+    ASSERT_EQ(Execute("UPDATECURPOS()"), 0);
     EXPECT_FLOAT_EQ(m_canal->m_origine.m_position.Get(4), 40.0f);
     EXPECT_EQ(Valeur("CURPOS[1]"), "-32.0000");
     EXPECT_EQ(Valeur("CURPOS[5]"), "-40.0000");
-    EXPECT_TRUE(m_ulvo->GetEtatModal().IsMarqueNiveau(0, EtatModalUlvo::MARQUE_ORIGINES));
+    EXPECT_EQ(Nombre(NCConsult::ORIGIN, avant), 2);
     // An undefined ORGSADD element is the value error.
     ASSERT_EQ(Execute("ORGSADD[4]=NULL"), 0);
     EXPECT_EQ(Execute("MACHORG=1"), 0x20000);
+}
+
+TEST_F(VariablesSysteme, ANewOriginRecordsItsPositionAndKeepsTheShift)
+{
+    for (int i = 1; i <= 3; ++i) ASSERT_EQ(Execute("ORGS[2," + std::to_string(i) + "]=" + std::to_string(10 * i)), 0);
+    for (int m = 1; m <= 10; ++m) ASSERT_EQ(Execute("ORGSADD[" + std::to_string(m) + "]=0"), 0);
+    const UINT avant = m_records->GetNombre();
+    ASSERT_EQ(Execute("MACHORG=2"), 0);
+    ASSERT_EQ(Nombre(NCConsult::ORIGIN, avant), 1);
+    const NCOrigine& o = Dernier<NCConsult::RecordOrigin>(NCConsult::ORIGIN)->m_origine;
+    for (UINT r = 0; r < 3; ++r) {
+        EXPECT_FLOAT_EQ(o.m_position2.Get(r), 10.0f * float(r + 1)) << r;
+        EXPECT_FLOAT_EQ(o.m_position.Get(r), 0.0f) << r;
+        EXPECT_FALSE(o.m_registres.Get(r)) << r;
+    }
+}
+
+TEST_F(VariablesSysteme, ADivisionByZeroInAnActionIsTheControllersError)
+{
+    for (const char* action : {"A=7/0", "A=7%0"}) EXPECT_EQ(Execute(action), ARRET_ERREUR) << action;
 }
 
 TEST_F(VariablesSysteme, CallModeFlagsOfTheChannel)

@@ -123,6 +123,30 @@ TEST(Execution, FailedCallsAreReportedWithTheirLine)
     EXPECT_EQ(canal.Valeur("K"), "1");
 }
 
+TEST(Execution, TheSequenceNumberAtTheStartOfAText)
+{
+    // SEQ=N with the integer format 2, with bracketed expressions, and without SEQ=.
+    const std::string avecSeq = essai::kDefinitionIso;
+    std::string sansSeq = avecSeq;
+    sansSeq.erase(sansSeq.find("SEQ=N,2\n"), 8);
+    const std::string crochets = avecSeq + "EXPR=\"[\",\"]\"\n";
+    const struct {
+        const std::string& definition;
+        const char* texte;
+        const char* valeur;
+    } cas[] = {
+        {avecSeq, "N20 G1 X5", "20"}, {avecSeq, "G1 X5", "NULL"}, {avecSeq, "X5 N20", "NULL"},
+        {crochets, "N[2+3]", "5"},    {crochets, "N[2+", ""},     {sansSeq, "N20 G1", "NULL"},
+    };
+    for (const auto& c : cas) {
+        CanalEssai canal(c.definition);
+        ASSERT_TRUE(canal.charge);
+        const CValeur v = canal.ulvo->LitNumeroSequence(c.texte);
+        EXPECT_EQ(std::string(v.Formate().c_str()), c.valeur) << c.texte;
+        EXPECT_EQ(canal.lignes.empty(), *c.valeur != 0) << c.texte << ": only a malformed number is reported";
+    }
+}
+
 TEST(Execution, RecordingOfSubCodeErrorsFollowsTheProgramKind)
 {
     // An undefined sub-code value reports message 19 in a DECODE text, not in a PDECODE one.

@@ -85,7 +85,8 @@ struct Controleur {
         if (!t) return false;
         try {
             t->Appelle();
-        } catch (const CArret&) {
+        } catch (const CArret& arret) {
+            code = arret.code;
             return false;
         }
         return true;
@@ -118,6 +119,7 @@ struct Controleur {
     CUlvo ulvo{nullptr, 0};
     Lignes lignes;
     bool charge = false;
+    int code = 0; // the stop code of the last run that stopped
 };
 
 TEST(CMacro, StatementsLeaveTheirVariables)
@@ -329,6 +331,27 @@ TEST(CMacro, ErrorsStopTheStatementWithTheirMessage)
         ASSERT_TRUE(u.charge) << c.corps;
         EXPECT_FALSE(u.Lance()) << c.corps;
         EXPECT_TRUE(u.Message(c.message)) << c.corps << " -> " << (u.lignes.empty() ? "(none)" : u.lignes[0]);
+    }
+}
+
+TEST(CMacro, ADivisionByZeroStopsAsTheControllersError)
+{
+    // Reported as the value error of its line, it stops with the error stop code; a result
+    // that is no finite number stays a value error.
+    const struct {
+        const char* corps;
+        int code;
+    } cas[] = {{"X=7/0", ARRET_ERREUR},
+               {"X=7%0", ARRET_ERREUR},
+               {"A=1\nX=1.5/0", ARRET_ERREUR},
+               {"X=1000000000000000000\nX=X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X", CValeur::ERREUR_NON_FINI}};
+    for (const auto& c : cas) {
+        Controleur u(c.corps);
+        ASSERT_TRUE(u.charge) << c.corps;
+        EXPECT_FALSE(u.Lance()) << c.corps;
+        EXPECT_EQ(u.code, c.code) << c.corps;
+        const int ligne = std::string(c.corps).find('\n') == std::string::npos ? 1 : 2;
+        EXPECT_TRUE(u.Message("Value error in T, line " + std::to_string(ligne))) << c.corps;
     }
 }
 

@@ -1,6 +1,6 @@
 // The film frames of a Z-buffer run: a frame drawn again only where tiles changed since the
 // last one is the frame drawn whole, with the display refreshed and the still picture drawn
-// between frames.
+// between frames; the sample mill's picture shows its block, not its vice, on the background.
 #include "engines/simulation/tests/SimulationEssai.h"
 
 #include "engines/batch/ImageStockZb.h"
@@ -8,6 +8,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engines/simulation/NCEtatPas.h"
@@ -55,6 +56,38 @@ TEST_F(FilmStockZb, AFrameDrawnFromTheChangedTilesIsTheFrameDrawnWhole)
     }
     EXPECT_GT(images, 10);
     EXPECT_GT(changees, 5) << "the cuts show in the frames";
+}
+
+TEST_F(FilmStockZb, TheSampleMillsPictureShowsItsMachinedBlockOnTheBackground)
+{
+    // The sample mill's plans hold the block in a vice, which has a grid of its own and which
+    // their drilling and contour cut beside the block: the picture shows the block alone,
+    // framed on the background, its uncut island in steel at the centre.
+    for (const char* plan : {"fraiseuse3.ovn", "fraiseuse3_chargeur.ovn"}) {
+        SCOPED_TRACE(plan);
+        NCIterateurSimuZb& zb = *SimuleAvec<NCIterateurSimuZb>(plan, NCGammeSimulation::SIMULATION_ZBUFFER);
+        ASSERT_EQ(zb.GetCorrespondances().size(), 2u) << "the block and the vice";
+        NCImageStock image;
+        zb.Verrouille();
+        const bool vu = DessineStockZb(zb, 480, 352, image);
+        zb.Deverrouille();
+        ASSERT_TRUE(vu);
+        // Blue, green, red of the pixel x, y from the top left.
+        auto pixel = [&](int x, int y) {
+            const uint8_t* p = &image.bits[size_t(image.hauteur - 1 - y) * size_t(image.pas) + 3 * size_t(x)];
+            return std::vector<int>{p[2], p[1], p[0]};
+        };
+        for (const auto& [x, y] : {std::pair{2, 2}, std::pair{477, 2}}) {
+            const std::vector<int> coin = pixel(x, y);
+            EXPECT_NEAR(coin[0], 45, 3) << x;
+            EXPECT_NEAR(coin[1], 51, 3) << x;
+            EXPECT_NEAR(coin[2], 63, 3) << x;
+        }
+        const std::vector<int> centre = pixel(240, 176);
+        EXPECT_GT(centre[2], centre[0] + 20) << "steel, bluer than it is red";
+        EXPECT_GT(centre[0], 90) << "lit";
+        ASSERT_TRUE(ArreteSimulation(m_gamme.get(), DELAI));
+    }
 }
 
 // The change of grid by columns and rows gives ZBVersModele then ZBVersGrille to the bit, for

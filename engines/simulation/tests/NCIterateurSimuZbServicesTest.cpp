@@ -450,8 +450,8 @@ TEST_F(ImagesZb, TheEngineScreensColourTheOvercutInItsDeviationBand)
     NCIterateurSimuZb& zb = Simule("fraiseuse3.ovn", &Vue());
     NCObjetCol piece;
     PiecePoche(piece);
-    EXPECT_FALSE(zb.SetAffichageEcarts(ZB_AFFICHAGE_ECART)) << "no part";
-    ASSERT_TRUE(zb.SetAffichageEcarts(ZB_AFFICHAGE_ECART, &piece));
+    EXPECT_FALSE(zb.SetAffichageEcarts(ZB_AFFICHAGE_COMPARAISON)) << "no part";
+    ASSERT_TRUE(zb.SetAffichageEcarts(ZB_AFFICHAGE_COMPARAISON, &piece));
     ASSERT_TRUE(zb.RedessineImage(640, 640));
     const ZBEtatNoyau& k = zb.GetNoyau();
     const ZBGrilleTuiles* g = zb.GetSession(0).GetGrille(0);

@@ -121,6 +121,31 @@ TEST_F(SimulationZb, ASlotRemovesItsExactVolume)
     EXPECT_NEAR(zb.GetVolumeInitial() - zb.VolumeGrille(0, 0), exact, 0.005 * exact);
 }
 
+TEST_F(SimulationZb, OnTheMillALatheToolRemovesNothing)
+{
+    // The lathe's insert as tool 7 of the mill's library: on the mill the part does not turn,
+    // so the insert's moves through the block leave it whole; the cutter's same moves cut.
+    std::string tour = Lit("Outils/tournage.lib");
+    const size_t debut = tour.find("[element general]");
+    std::string insert = tour.substr(debut, tour.find("[element general]", debut + 1) - debut);
+    insert.replace(insert.find("num = 1"), 7, "num = 7");
+    Ecrit("Outils/fraisage.lib", Lit("Outils/fraisage.lib") + "\n" + insert);
+    const struct {
+        int outil;
+        bool coupe;
+    } cas[] = {{7, false}, {1, true}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.outil);
+        PlanUnProgramme("tour.iso", "N10 G21 G90 G17\nN20 T" + std::to_string(c.outil) +
+                                        " M6\nN30 S1000 M3\nN40 G0 X10 Y25 Z10\nN50 G1 Z-5 F200\nN60 G1 X60\n"
+                                        "N70 G0 Z50\nN80 M30\n");
+        NCIterateurSimuZb& zb = Simule("essai.ovn");
+        EXPECT_EQ(zb.GetVolumeEnleve() > 1.0, c.coupe) << zb.GetVolumeEnleve();
+        EXPECT_NEAR(zb.GetVolumeInitial() - zb.VolumeGrille(0, 0), zb.GetVolumeEnleve(), 1e-6 * 48000.0);
+        ASSERT_TRUE(ArreteSimulation(m_gamme.get(), DELAI));
+    }
+}
+
 namespace {
 
 class AlertesZb : public SimulationZb {

@@ -190,8 +190,10 @@ TEST_F(SimuThread, ASelectionReplayEndsAtThePauseRequestWithoutWaiting)
     g.GetParamPas()->m_debut = NCConsult::Indice(liste, 0, 0);
     g.GetParamPas()->m_fin = NCConsult::Indice(liste, liste->GetNombre() - 1, 0);
     ServeurVisible();
-    NCSimuThread* t = LanceThreadSimulation(&g, nullptr, &m_cadre, false, true);
+    NCSimuThread* t = LanceThreadPasDynamique(&g, nullptr, &m_cadre);
     ASSERT_NE(t, nullptr);
+    EXPECT_EQ(GetThreadSimulation(&g), t);
+    EXPECT_TRUE(t->IsSuiviProgrammes()) << "the step run follows the programs with no program view open";
     ASSERT_TRUE(AttendQue([this] { return m_cadre.Compte(MSG_SIMU_SCENES) >= 3; }));
     DemandePauseSimulation(&g);
     ASSERT_TRUE(AttendQue([t] { return t->IsEnFin(); }));

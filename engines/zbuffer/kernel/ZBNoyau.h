@@ -65,8 +65,10 @@ struct ZBEcranSimulation {
     float matrice[12];
 };
 
-// How a screen colours its grid: shaded, by thickness, by deviation from a reference.
-enum { ZB_AFFICHAGE_OMBRE = 0, ZB_AFFICHAGE_EPAISSEUR = 1, ZB_AFFICHAGE_ECART = 2 };
+// How a screen colours its grid: shaded, by thickness, by deviation from a reference in the
+// entries of the band layout, or by that deviation in the bands of the stock and part
+// comparison (the simulator's comparison display).
+enum { ZB_AFFICHAGE_OMBRE = 0, ZB_AFFICHAGE_EPAISSEUR = 1, ZB_AFFICHAGE_ECART = 2, ZB_AFFICHAGE_COMPARAISON = 3 };
 
 // The per-view storage the kernel's per-view members point at.
 struct ZBStockageVue {

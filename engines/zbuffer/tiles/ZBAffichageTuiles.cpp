@@ -142,33 +142,46 @@ void ZBAfficheTuile(const ZBEtatNoyau& k, ZBTuile* t, float tolerance)
         }
 }
 
+namespace {
+
+// A tile coloured in one of the display modes.
+void ColoreTuile(const ZBEtatNoyau& k, int mode, ZBTuile* t, float echelle, float tolerance,
+                 const ZBCarteProfondeur* reference)
+{
+    switch (mode) {
+    case ZB_AFFICHAGE_EPAISSEUR: ZBCouleursEcart(k, t, echelle, 0, reference); break;
+    case ZB_AFFICHAGE_ECART: ZBCouleursEcart(k, t, echelle, 1, reference); break;
+    case ZB_AFFICHAGE_COMPARAISON: ZBCouleursComparaison(k, t, echelle, reference); break;
+    default: ZBAfficheTuile(k, t, tolerance); break;
+    }
+}
+
+// The deviation modes need a reference; without one the grid is shaded.
+int ModeAvecReference(int mode, const ZBCarteProfondeur* reference)
+{
+    const bool ecart = mode == ZB_AFFICHAGE_ECART || mode == ZB_AFFICHAGE_COMPARAISON;
+    return ecart && (!reference || reference->profondeurs.empty()) ? int(ZB_AFFICHAGE_OMBRE) : mode;
+}
+
+} // namespace
+
 void ZBCalculeAffichage(ZBEtatNoyau& k, ZBGrilleTuiles* g, int mode, const ZBCarteProfondeur* reference)
 {
     if (!g || !g->tuiles) return;
     ZBPlansEcran(k, g->numero);
     const float tolerance = k.ZBToleranceOutil * g->vue.echelle;
-    if (mode == ZB_AFFICHAGE_ECART && (!reference || reference->profondeurs.empty())) mode = ZB_AFFICHAGE_OMBRE;
-    for (int n = g->tuilesX * g->tuilesY - 1; n >= 0; --n) {
-        ZBTuile* t = &g->tuiles[n];
-        if (mode == ZB_AFFICHAGE_OMBRE)
-            ZBAfficheTuile(k, t, tolerance);
-        else if (mode == ZB_AFFICHAGE_ECART)
-            ZBCouleursComparaison(k, t, g->vue.echelle, reference);
-        else
-            ZBCouleursEcart(k, t, g->vue.echelle, 0, reference);
-    }
+    mode = ModeAvecReference(mode, reference);
+    for (int n = g->tuilesX * g->tuilesY - 1; n >= 0; --n)
+        ColoreTuile(k, mode, &g->tuiles[n], g->vue.echelle, tolerance, reference);
 }
 
 void ZBAfficheTuileEcran(const ZBEtatNoyau& k, int s, ZBTuile* t, float tolerance)
 {
-    const int mode = k.ZBModesAffichage && s >= 0 && s < ZB_NB_ECRANS ? k.ZBModesAffichage[s] : ZB_AFFICHAGE_OMBRE;
-    const ZBCarteProfondeur* reference = k.ZBCartesReference ? &k.ZBCartesReference[s] : nullptr;
-    if (mode == ZB_AFFICHAGE_EPAISSEUR)
-        ZBCouleursEcart(k, t, k.ZBGrilles[s].vue.echelle, 0, reference);
-    else if (mode == ZB_AFFICHAGE_ECART && reference && !reference->profondeurs.empty())
-        ZBCouleursComparaison(k, t, k.ZBGrilles[s].vue.echelle, reference);
-    else
-        ZBAfficheTuile(k, t, tolerance);
+    const bool ecran = s >= 0 && s < ZB_NB_ECRANS;
+    const int mode = k.ZBModesAffichage && ecran ? k.ZBModesAffichage[s] : ZB_AFFICHAGE_OMBRE;
+    const ZBCarteProfondeur* reference = k.ZBCartesReference && ecran ? &k.ZBCartesReference[s] : nullptr;
+    ColoreTuile(k, ModeAvecReference(mode, reference), t, ecran ? k.ZBGrilles[s].vue.echelle : 1.0f, tolerance,
+                reference);
 }
 
 int ZBValeurCellule(ZBGrilleTuiles* g, int x, int y, float* profondeur, int* couleur)

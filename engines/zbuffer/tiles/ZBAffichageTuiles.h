@@ -16,8 +16,9 @@ constexpr float ZB_AFFICHAGE_VIDE = -100000.0f;
 // The sign of the screens' view (entry 0 of the view parameters): 1 or -1.
 int ZBSensEcran(const ZBEtatNoyau& k);
 // The display of every tile of the grid, last tile first, under the sections prepared for
-// its screen: shaded (mode 0), by thickness (1) or by deviation from the reference map (2; a
-// grid without a reference is shaded).
+// its screen: shaded (mode 0), by thickness (1), by deviation from the reference map in the
+// entries of the band layout (2) or in the bands of the comparison (3); a grid without a
+// reference is shaded in modes 2 and 3.
 void ZBCalculeAffichage(ZBEtatNoyau& k, ZBGrilleTuiles* grille, int mode, const ZBCarteProfondeur* reference = nullptr);
 // The display of one tile of screen s in that screen's colouring.
 void ZBAfficheTuileEcran(const ZBEtatNoyau& k, int ecran, ZBTuile* tuile, float tolerance);

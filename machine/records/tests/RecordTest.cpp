@@ -155,6 +155,18 @@ TEST(ListesType, BlocksAreMadeWholeAndKindsSharingAClassStayApart)
     RecordMouvementGroupe* c = copies.Element(0);
     EXPECT_NE(c->GetRegistres(), g->GetRegistres());
     EXPECT_EQ(c->GetRegistres()[1], 7);
+    // Filling gives every constructed record its own copy and counts them all; the next
+    // record starts a new block.
+    copies.Remplit(*g);
+    ASSERT_EQ(copies.NombreRecords(), 100u);
+    for (UINT i : {0u, 57u, 99u}) {
+        EXPECT_NE(copies.Element(i)->GetRegistres(), g->GetRegistres()) << i;
+        EXPECT_EQ(copies.Element(i)->GetRegistres()[1], 7) << i;
+    }
+    EXPECT_EQ(int(copies.Element(57)->GetType()), int(GROUPE));
+    copies.NouveauRecord();
+    EXPECT_EQ(copies.NombreRecords(), 101u);
+    EXPECT_EQ(copies.CapaciteRecords(), 200u);
 
     liste.Vide();
     EXPECT_EQ(liste.GetNombre(), 0u);

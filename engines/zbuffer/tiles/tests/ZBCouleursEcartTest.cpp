@@ -92,13 +92,13 @@ TEST_F(CouleursEcart, DeviationsTakeTheComparisonsBandOnEitherSideOfTheReference
         ZBCarteProfondeur carte;
         carte.Prepare(g->nx + 2, g->ny + 2, 1, 1);
         ZBRendModele(Modele(0, e.reference), &g->vue, carte);
-        ZBCalculeAffichage(k, g, ZB_AFFICHAGE_ECART, &carte);
+        ZBCalculeAffichage(k, g, ZB_AFFICHAGE_COMPARAISON, &carte);
         Valeur(g, 5, 5, d, c);
         EXPECT_EQ(c, 10 + e.bande) << e.reference;
         EXPECT_NEAR(d, 7.0f, 0.01f) << "the stock's own surface";
     }
     // Without a reference the grid is shaded as usual.
-    ZBCalculeAffichage(k, g, ZB_AFFICHAGE_ECART, nullptr);
+    ZBCalculeAffichage(k, g, ZB_AFFICHAGE_COMPARAISON, nullptr);
     Valeur(g, 5, 5, d, c);
     EXPECT_EQ(c, ombre);
 }
@@ -106,7 +106,8 @@ TEST_F(CouleursEcart, DeviationsTakeTheComparisonsBandOnEitherSideOfTheReference
 // The deviation colouring of the band layout: four named colours make base 9; the first and
 // fifth limits 0.125 and 0.5; the reference at depth 30 everywhere. A cell's far end 0.5 from
 // it takes the last shaded entry, one further away base - 1, one at the first limit base, one
-// nearer the background; all show the reference's depth, a cell without material none.
+// nearer the background; all show the reference's depth, a cell without material none. The
+// screens' deviation display colours its grid so.
 TEST_F(CouleursEcart, DeviationsTakeTheEntriesOfTheBandLayout)
 {
     k.ZBCouleurFond = 0;
@@ -128,19 +129,25 @@ TEST_F(CouleursEcart, DeviationsTakeTheEntriesOfTheBandLayout)
     ZBCarteProfondeur carte;
     carte.Prepare(18, 18, 0, 1);
     for (float& p : carte.profondeurs) p = 30.0f;
-    ZBTuile* t = &g.tuiles[0];
-    ZBCouleursEcart(k, t, 1.0f, 1, &carte);
     const struct {
         int x, entree;
         float profondeur;
     } cas[] = {
         {5, 235, 30.0f}, {6, 8, 30.0f}, {7, 9, 30.0f}, {8, Fond(), ZB_AFFICHAGE_VIDE}, {9, Fond(), ZB_AFFICHAGE_VIDE}};
-    for (const auto& c : cas) {
-        float d = 0;
-        int couleur = -1;
-        ASSERT_EQ(ZBValeurCellule(&g, c.x, 5, &d, &couleur), 1);
-        EXPECT_EQ(couleur, c.entree) << c.x;
-        EXPECT_EQ(d, c.profondeur) << c.x;
+    g.vue.echelle = 1.0f;
+    for (const bool ecran : {false, true}) {
+        SCOPED_TRACE(ecran ? "the deviation display" : "the tile's colouring");
+        if (ecran)
+            ZBCalculeAffichage(k, &g, ZB_AFFICHAGE_ECART, &carte);
+        else
+            ZBCouleursEcart(k, &g.tuiles[0], 1.0f, 1, &carte);
+        for (const auto& c : cas) {
+            float d = 0;
+            int couleur = -1;
+            ASSERT_EQ(ZBValeurCellule(&g, c.x, 5, &d, &couleur), 1);
+            EXPECT_EQ(couleur, c.entree) << c.x;
+            EXPECT_EQ(d, c.profondeur) << c.x;
+        }
     }
     ZBReinitTuiles(k, &g);
 }
