@@ -812,7 +812,14 @@ protected:
         EXPECT_GT(information, 80) << plan << ": the information pane collapsed";
         Active();
         Touche("F5");
-        EXPECT_TRUE(AttendQue([&] { return SimulationEnCours(Ecran(etape + "-run")); }, 20000))
+        // Running, or already at its end (a short run on an idle machine ends before the first
+        // picture): the scene has left the opened plan's view for the machined stock's.
+        EXPECT_TRUE(AttendQue(
+            [&] {
+                const QImage e = Ecran(etape + "-run");
+                return SimulationEnCours(e) || Differences(ouvert, e, SCENE) > SCENE.l * SCENE.h / 4;
+            },
+            20000))
             << plan << ": F5 ran nothing";
         // The progress bar goes with the thread's last progress message; the end's status
         // report follows with its end message, later on a loaded machine.
