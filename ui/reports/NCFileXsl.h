@@ -8,6 +8,7 @@
 #include "core/containers/NCListeDEvolue.h"
 #include "core/containers/NCListeTabFixe.h"
 #include "platform/mfc/CString.h"
+#include "platform/win32/FichierSortie.h"
 
 class NCImagesRapport;
 struct NCContexteRapport;
@@ -102,7 +103,8 @@ public:
 
     // The page written in one pass: the header opens the file, each element appends a line
     // (its value escaped), the end writes the closing lines and closes it. A file that
-    // cannot be opened writes nothing.
+    // cannot be opened writes nothing. The page is written beside its file and takes its
+    // place at the end: a failed write, or a page left unfinished, keeps the file as it was.
     void EcritEntete();
     void EcritElement(const CString& nom, const CString& valeur, int indice);
     void EcritElementReel(const CString& nom, float valeur, int indice);
@@ -129,6 +131,8 @@ private:
     void Ligne(const CString& ligne);
 
     NCListeDEvolue<CString> m_lignes;
+    // The page being written, and its stream (null when none).
+    FichierSortie m_sortie;
     FILE* m_fichier = nullptr;
     CString m_nomFichier;
 };
