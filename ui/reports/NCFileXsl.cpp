@@ -287,12 +287,13 @@ void NCFileXml::EcritElementReel(const CString& nom, float valeur, int indice)
     EcritElement(nom, t, indice);
 }
 
-void NCFileXml::EcritFin()
+bool NCFileXml::EcritFin()
 {
     Ligne("  </ITEM>");
     Ligne("</AUCTIONBLOCK>");
-    if (m_fichier) m_sortie.Termine();
+    const bool ecrit = m_fichier && m_sortie.Termine();
     m_fichier = nullptr;
+    return ecrit;
 }
 
 void NCFileXml::EcritPage(NCListeXslVariables& variables, int page)

@@ -108,7 +108,8 @@ public:
     void EcritEntete();
     void EcritElement(const CString& nom, const CString& valeur, int indice);
     void EcritElementReel(const CString& nom, float valeur, int indice);
-    void EcritFin();
+    // False when the page could not be written whole (the file is then as it was).
+    bool EcritFin();
     // The whole page of that number (from 0): single values on every page, each list's
     // values of that page with the indices 0 to n.
     void EcritPage(NCListeXslVariables& variables, int page);

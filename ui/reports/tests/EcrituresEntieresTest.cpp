@@ -20,6 +20,7 @@
 #include "scene/gl/EcritImage.h"
 #include "ui/programs/NumerotationBlocs.h"
 #include "ui/reports/NCDocumentRtf.h"
+#include "ui/reports/NCFileXsl.h"
 
 namespace {
 
@@ -102,6 +103,14 @@ const Ecrivain Ecrivains[] = {
          for (int i = 0; i < 100; ++i) rapport.EcritParagraphe("a line of the report, long enough to count", 1);
          rapport.EcritFin();
          return rapport.Ecrit();
+     }},
+    {"xml report page", "page.xml",
+     [](const DossierTemporaire&, const CString& c) {
+         NCFileXml page;
+         page.SetNomFichier(c);
+         page.EcritEntete();
+         for (int i = 0; i < 100; ++i) page.EcritElement("Outil", "fraise a bout hemispherique de diametre 12", i);
+         return page.EcritFin();
      }},
     {"renumbered program", "piece.iso",
      [](const DossierTemporaire& d, const CString& c) {
