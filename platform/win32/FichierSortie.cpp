@@ -337,7 +337,8 @@ bool FichierSortie::Termine()
     }
     errno = 0;
     int erreur = m_erreurEcriture;
-    if (!erreur && (std::fflush(m_pFlux) != 0 || std::ferror(m_pFlux))) erreur = errno ? errno : EIO;
+    if (!erreur && (std::fflush(m_pFlux) != 0 || std::ferror(m_pFlux)))
+        erreur = m_erreurEcriture ? m_erreurEcriture : errno ? errno : EIO;
     // On the disk before it takes the target's place: a crash after the rename never leaves
     // an empty file where the old one was.
     if (!erreur && !m_temporaire.empty() && ::fsync(m_fd) != 0) erreur = errno;
