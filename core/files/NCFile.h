@@ -1,10 +1,10 @@
 #pragma once
 // A chapter file being read or written. A load reads the whole file into chapters, then runs
 // the object's exchange routine, whose section and key calls select and read; a save opens
-// the file and runs the same routine, whose calls write. A save is written whole or not at
-// all: to a temporary file beside the target, renamed over it only once written and synced,
-// so a failed write, a full disk or a kill part-way leaves the old file as it was. Keys and chapter names match without
-// regard to case; values read back exactly as written.
+// the file and runs the same routine, whose calls write. Keys and chapter names match without
+// regard to case; values read back exactly as written. A save is written whole or not at all:
+// to a temporary file beside the target, renamed over it only once written and synced, so a
+// failed write, a full disk or a kill part-way leaves the old file as it was.
 #include <cstdio>
 #include <vector>
 
