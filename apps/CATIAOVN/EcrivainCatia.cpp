@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "apps/cad-decoders/shared/FichiersDecodeur.h"
-#include "platform/win32/ModeCreation.h"
+#include "platform/win32/RetraitSurSignal.h"
 #include "platform/win32/WinFile.h"
 
 namespace {
@@ -67,41 +67,24 @@ bool CreeSortie(SessionCatia& s, const std::string& chemin)
 {
     FermeSortie(s);
     s.echecEcriture = false;
-    // A device or the standard output is written where it is: a file renamed over it would
-    // replace it.
-    if (const int direct = OuvreSortieEnPlace(chemin); direct >= 0 || errno != 0) {
-        s.OutFile = direct;
-        return direct >= 0;
-    }
-    const CString hote = CheminHote(chemin.c_str());
-    if (hote.IsEmpty()) return false;
-    // A new name of this run's beside the output. A model file, not a program: no execute bits,
-    // its owner's only in a private folder (the creation mask applies too).
-    std::string ecrite;
-    const mode_t mode = ModeCreation(hote.c_str(), 0666);
-    for (unsigned essai = 0; s.OutFile < 0 && essai < 100; ++essai) {
-        ecrite = std::string(hote.c_str()) + "." + std::to_string(::getpid()) + "-" + std::to_string(essai);
-        s.OutFile = ::open(ecrite.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (s.OutFile < 0 && errno != EEXIST) break;
-    }
-    if (s.OutFile < 0) return false;
-    s.sortieEcrite = ecrite;
-    s.sortieFinale = hote.c_str();
-    return true;
+    // A model file beside the output (a device or the standard output is written where it
+    // is), written through its descriptor; a stop by a signal removes it.
+    RetireTemporairesSurSignal();
+    if (!s.sortie.OuvreSortie(chemin.c_str())) return false;
+    std::setvbuf(s.sortie.GetFlux(), nullptr, _IONBF, 0);
+    s.OutFile = s.sortie.GetDescripteur();
+    return s.OutFile >= 0;
 }
 
 void FermeSortie(SessionCatia& s, bool garde)
 {
     if (s.OutFile < 0) return;
-    if (::close(s.OutFile) != 0) s.echecEcriture = true;
     s.OutFile = -1;
-    // An output written in place has no file of its own beside it.
-    const bool aCote = !s.sortieEcrite.empty();
-    if (aCote && garde && !s.echecEcriture && ::rename(s.sortieEcrite.c_str(), s.sortieFinale.c_str()) != 0)
-        s.echecEcriture = true;
-    if (aCote && (!garde || s.echecEcriture)) ::unlink(s.sortieEcrite.c_str());
-    s.sortieEcrite.clear();
-    s.sortieFinale.clear();
+    if (garde && !s.echecEcriture) {
+        if (!s.sortie.Termine()) s.echecEcriture = true;
+    } else {
+        s.sortie.Abandonne();
+    }
 }
 
 bool EcritureEchouee(SessionCatia& s) { return s.echecEcriture; }

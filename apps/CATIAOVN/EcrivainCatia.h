@@ -10,10 +10,12 @@
 #include "apps/CATIAOVN/SessionDecodeur.h"
 #include "apps/cad-decoders/shared/VecteursPolynomes.h"
 
-// Creates the output (mode 0777 less the creation mask); false when it cannot be created. It
-// is written as a new file beside the output's name, which takes its place when it is closed
-// and kept: a run that fails or writes it short leaves the file of that name as it was. A
-// device or the standard output (/dev/stdout, /dev/fd/N) is written in place.
+// Creates the output (a new file: mode 0666 less the creation mask, its owner's only in a
+// private folder; one it replaces keeps its mode); false when it cannot be created. It is
+// written as a new file beside the output's name, which takes its place when it is closed and
+// kept: a run that fails, writes it short or is stopped by a signal leaves the file of that
+// name as it was and nothing beside it. A device or the standard output (/dev/stdout,
+// /dev/fd/N) is written in place.
 bool CreeSortie(SessionCatia& s, const std::string& chemin);
 // Whether a file stands at the output's name, that a run would replace (asked before it is
 // overwritten). Only looked at: a pipe there is not opened, which would wait for a writer.

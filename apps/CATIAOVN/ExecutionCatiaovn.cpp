@@ -15,7 +15,9 @@ int ExecuteCatiaovn(int argc, char** argv)
     session.interface = &terminal;
     message_main(session.catalogue, "catiav4.text");
     if (argc < 2) {
-        OuvreSessionCatia(false);
+        // Without a CATIA session no call of the window can succeed: the interface's error is
+        // said and the run fails.
+        if (OuvreSessionCatia(true) != 0) return 1;
         FenetreCatia fenetre(session);
         return fenetre.Lance(argc, argv);
     }

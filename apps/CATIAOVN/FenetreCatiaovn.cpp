@@ -24,6 +24,7 @@
 #include "apps/CATIAOVN/ContexteFonction.h"
 #include "apps/CATIAOVN/EcrivainCatia.h"
 #include "platform/cad/InterfaceCatiaV4.h"
+#include "platform/ui/AffichageRequis.h"
 #include "platform/win32/WinCodePage.h"
 #include "platform/win32/FichierSortie.h"
 #include "platform/win32/WinFile.h"
@@ -629,6 +630,7 @@ int FenetreCatia::Demarre(int, char**)
         std::fprintf(stderr, "Variable LANG non definie.\n");
         return 1;
     }
+    if (!VerifieAffichage("CATIAOVN")) return 1;
     s.depuisCatia = false;
     m_precedente = s.interface;
     s.interface = this;
@@ -650,6 +652,7 @@ int FenetreCatia::DemarreCatia(int, char**)
         std::printf("  (%s)\n", raison.c_str());
         return 1;
     }
+    if (!VerifieAffichage("CATIAOVN")) return 1;
     s.depuisCatia = true;
     OuvreShell("catiaovnCAT");
     fileTextField->setText(Q(contexte.fichier));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "apps/CATIAOVN/CatalogueCatia.h"
+#include "platform/win32/FichierSortie.h"
 
 // Where the decoder's texts go: the terminal dialogue prints them, the window writes them in
 // its message zone (and shows the interface's errors there).
@@ -56,11 +57,11 @@ struct SessionCatia {
     // The number of coordinate planes of the current model.
     int CONT_NCPL_VAL = 0;
 
-    // The output file's descriptor (-1: none), and whether a write to it failed; the host
-    // paths of the file written and of the output it becomes.
+    // The output file's descriptor (-1: none), and whether a write to it failed; the output,
+    // written beside its target and put in its place when the run keeps it.
     int OutFile = -1;
     bool echecEcriture = false;
-    std::string sortieEcrite, sortieFinale;
+    FichierSortie sortie;
     // The segment count of the current contour: its word's position and the count so far.
     long CONT_NEDGE_POS = -1;
     int CONT_NEDGE_VAL = 0;

@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QWidget>
 #include <QWindow>
-#include <fstream>
 #include <vector>
 
 #include "apps/Kalvex8/CDefinitionView.h"
@@ -22,6 +21,7 @@
 #include "platform/ui/NCAccelerateurs.h"
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/ui/TexteQt.h"
+#include "platform/win32/FichierSortie.h"
 #include "platform/win32/WinFile.h"
 #include "services/application/ObjetsProgramme.h"
 #include "services/users/CUser.h"
@@ -428,11 +428,15 @@ void CMainFrame::OnClose()
     GetPreferencesProfil().SauveSous(CString());
     // The layout of the bars: which of them show.
     if (UtilisateurCourant) {
-        const std::string chemin =
-            CheminHote(UtilisateurCourant->GetRepertoire(REPERTOIRE_TRAVAIL) + "kalvex8.wsp").str();
-        std::ofstream disposition(chemin);
-        for (int i = 0; i < NOMBRE_BARRES; ++i)
-            disposition << "barre" << i + 1 << " = " << (m_barres[i].IsWindowVisible() ? 1 : 0) << "\n";
+        FichierSortie disposition;
+        if (disposition.OuvreCible(UtilisateurCourant->GetRepertoire(REPERTOIRE_TRAVAIL) + "kalvex8.wsp")) {
+            for (int i = 0; i < NOMBRE_BARRES; ++i) {
+                CString ligne;
+                ligne.Format("barre%d = %d", i + 1, m_barres[i].IsWindowVisible() ? 1 : 0);
+                disposition.EcritLigne(ligne);
+            }
+            disposition.Termine();
+        }
     }
     CFrameWnd::OnClose();
 }

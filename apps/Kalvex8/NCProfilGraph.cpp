@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <memory>
 
-#include "apps/Kalvex8/EcritureRemplacee.h"
 #include "apps/Kalvex8/GeometrieKalvex8.h"
 #include "apps/Kalvex8/Kalvex8Doc.h"
 #include "apps/Kalvex8/NCProfilPreference.h"
@@ -356,11 +355,8 @@ int NCProfilGraph::SauveSous(const CString& nom)
     case PROFIL_INVERSE: Message(3, 0, 1, 1); break;
     default: break;
     }
-    // Written beside the file, then put in its place: a failed write leaves the old profile.
-    const int statut =
-        EcritRemplace(nom, [this](const CString& temporaire) { return NCFileListe::SauveSous(temporaire); });
-    SetNomFichier(nom);
-    return statut;
+    // A failed write leaves the old profile (the save writes beside the file).
+    return NCFileListe::SauveSous(nom);
 }
 
 bool NCProfilGraph::ChargeProfil(const CString& nom)

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "apps/Kalvex8/EcritureRemplacee.h"
 #include "core/colours/NCPaletteCouleur.h"
 #include "core/geometry/NCAngle.h"
 #include "core/preferences/NCPreferenceLib.h"
@@ -132,8 +131,7 @@ int NCProfilPreference::SauveSous(const CString& nom)
         Fusionne(ecrit.m_profondeurExtrusion, m_profondeurExtrusion, m_pBase->m_profondeurExtrusion);
         Fusionne(ecrit.m_largeurTrait, m_largeurTrait, m_pBase->m_largeurTrait);
     }
-    const int statut =
-        EcritRemplace(fichier, [&ecrit](const CString& temporaire) { return ecrit.NCFile::SauveSous(temporaire); });
+    const int statut = ecrit.NCFile::SauveSous(fichier);
     SetNomFichier(fichier);
     if (statut != STATUT_Charge) return statut;
     // The next save compares with what this program holds now; the other program's values

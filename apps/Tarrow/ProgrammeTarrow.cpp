@@ -6,6 +6,7 @@
 
 #include "apps/Tarrow/GenerateurSousProgramme.h"
 #include "platform/win32/FichierSortie.h"
+#include "platform/win32/RetraitSurSignal.h"
 #include "platform/win32/WinCodePage.h"
 #include "platform/win32/WinFile.h"
 
@@ -55,7 +56,9 @@ int ExecuteTarrow(int argc, char** argv)
         std::printf("%s", Cp1252VersUtf8(erreur).c_str());
         return Termine();
     }
-    // Written beside and renamed once whole: a run that fails leaves an older file as it was.
+    // Written beside and renamed once whole: a run that fails, or is stopped, leaves an older
+    // file as it was and nothing beside it.
+    RetireTemporairesSurSignal();
     FichierSortie fichier;
     if (!fichier.OuvreSortie(nom)) {
         std::printf(" ***ERREUR***  impossible d'ouvrir: %s\n", CheminHote(nom).c_str());

@@ -5,6 +5,7 @@
 #include "platform/ui/CDC.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CListBox.h"
+#include "platform/win32/FichierSortie.h"
 #include "platform/win32/TexteAffiche.h"
 #include "platform/win32/WinFile.h"
 
@@ -117,11 +118,10 @@ void CTextViewDlg::OnSauvegarder()
     CFileDialog choix(FALSE, "txt", "SansNom", OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, "Texte info (*.txt)|*.txt|",
                       this);
     if (choix.DoModal() != IDOK) return;
-    // A file that cannot be made is not reported; the viewer stays open either way.
-    if (FILE* f = WinFopen(choix.GetPathName(), "w")) {
-        std::fwrite(m_texte.c_str(), 1, size_t(m_texte.GetLength()), f);
-        std::fclose(f);
-    }
+    // A file that cannot be made is not reported; the viewer stays open either way. A failed
+    // write keeps the file that was there.
+    FichierSortie sortie;
+    if (sortie.OuvreCible(choix.GetPathName()) && sortie.Ecrit(m_texte)) sortie.Termine();
 }
 
 void ShowTextDialog(const CString& texte)

@@ -10,6 +10,7 @@
 #include "core/colours/CrochetsImage.h"
 #include "core/colours/FormatsImage.h"
 #include "core/colours/NCBitmap.h"
+#include "platform/win32/FichierSortie.h"
 #include "platform/win32/WinFile.h"
 #include "platform/win32/OuvreFichier.h"
 
@@ -159,19 +160,16 @@ bool EcritImageFichier(const char* nom, NCBitmap& bitmap)
     if (bitmap.IsVide()) return false;
     const NCFormatImage format = FormatExtension(cible);
     if (format == NCFormatImage::Bmp) return bitmap.EcritFichierBmp(cible);
-    if (format == NCFormatImage::Jpeg) {
-        FILE* f = OuvreFichier(cible, "wb");
-        if (!f) return false;
-        const bool ok = EncodeJpeg(f, bitmap);
-        return std::fclose(f) == 0 && ok;
-    }
+    // Written beside the file and put in its place once whole: a failed write keeps the
+    // picture that was there.
+    FichierSortie sortie;
+    if (format == NCFormatImage::Jpeg)
+        return sortie.OuvreCible(cible) && EncodeJpeg(sortie.GetFlux(), bitmap) && sortie.Termine();
     // The other formats are encoded whole first, so that a failure writes nothing.
     std::vector<uint8_t> fichier;
     if (format == NCFormatImage::Inconnu || !EncodeImageFormat(format, bitmap, fichier)) return false;
-    FILE* f = OuvreFichier(cible, "wb");
-    if (!f) return false;
-    const bool ok = std::fwrite(fichier.data(), 1, fichier.size(), f) == fichier.size();
-    return std::fclose(f) == 0 && ok;
+    if (!sortie.OuvreCible(cible)) return false;
+    return std::fwrite(fichier.data(), 1, fichier.size(), sortie.GetFlux()) == fichier.size() && sortie.Termine();
 }
 
 void InstalleCrochetsImage()

@@ -7,6 +7,7 @@
 #include "core/colours/CrochetsImage.h"
 #include "platform/gdi/InfoDib.h"
 #include "platform/gdi/RessourcesBitmap.h"
+#include "platform/win32/FichierSortie.h"
 #include "platform/win32/OuvreFichier.h"
 
 NCLecteurImage LecteurImage = nullptr;
@@ -202,10 +203,10 @@ bool NCBitmap::Sauve(const char* nom)
 bool NCBitmap::EcritFichierBmp(const char* nom)
 {
     if (!m_pFichier) return false;
-    FILE* f = OuvreFichier(nom, "wb");
-    if (!f) return false;
-    const bool ecrit = std::fwrite(m_pFichier, 1, m_enteteFichier.bfSize, f) == m_enteteFichier.bfSize;
-    return std::fclose(f) == 0 && ecrit;
+    FichierSortie sortie;
+    if (!sortie.OuvreCible(nom)) return false;
+    return std::fwrite(m_pFichier, 1, m_enteteFichier.bfSize, sortie.GetFlux()) == m_enteteFichier.bfSize &&
+           sortie.Termine();
 }
 
 DWORD NCBitmap::GetPixel(int x, int y) const

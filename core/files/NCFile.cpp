@@ -68,8 +68,9 @@ NCFile::NCFile(const CString& nomEnTete, const CString& versionObjet)
 
 NCFile::~NCFile()
 {
-    // Only an exchange routine interrupted by a thrown integer leaves a stream open.
-    if (m_pFlux) std::fclose(m_pFlux);
+    // Only an exchange routine interrupted by a thrown integer leaves a stream open. A save's
+    // stream belongs to its file, which drops the unfinished save and keeps the target.
+    if (m_pFlux && m_pFlux != m_sortie.GetFlux()) std::fclose(m_pFlux);
 }
 
 int NCFile::Echange(NCFile&) { return 0; }
@@ -227,20 +228,19 @@ int NCFile::OuvreEcriture(const CString& nom)
 {
     m_nMode = MODE_Repos;
     m_sNomFichier = nom;
+    m_sortie.Abandonne();
     if (nom.IsEmpty()) return STATUT_NonOuvert;
-    m_pFlux = OuvreFichier(nom, "wt");
-    if (!m_pFlux) return STATUT_NonOuvert;
+    if (!m_sortie.OuvreCible(nom)) return STATUT_NonOuvert;
+    m_pFlux = m_sortie.GetFlux();
     m_nMode = MODE_Ecriture;
     return STATUT_Charge;
 }
 
 int NCFile::FermeEcriture()
 {
-    bool erreur = std::ferror(m_pFlux) != 0;
-    if (std::fclose(m_pFlux) != 0) erreur = true;
     m_pFlux = nullptr;
     m_nMode = MODE_Repos;
-    return erreur ? STATUT_NonOuvert : STATUT_Charge;
+    return m_sortie.Termine() ? STATUT_Charge : STATUT_NonOuvert;
 }
 
 // ---- sections ----

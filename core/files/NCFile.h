@@ -2,7 +2,9 @@
 // A chapter file being read or written. A load reads the whole file into chapters, then runs
 // the object's exchange routine, whose section and key calls select and read; a save opens
 // the file and runs the same routine, whose calls write. Keys and chapter names match without
-// regard to case; values read back exactly as written.
+// regard to case; values read back exactly as written. A save is written whole or not at all:
+// to a temporary file beside the target, renamed over it only once written and synced, so a
+// failed write, a full disk or a kill part-way leaves the old file as it was.
 #include <cstdio>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "core/files/NCFileString.h"
 #include "core/files/NCObjetFile.h"
 #include "platform/mfc/CString.h"
+#include "platform/win32/FichierSortie.h"
 
 class NCVecteur3D;
 class NCVecteur2D;
@@ -56,7 +59,8 @@ public:
     virtual void SetModifie(bool modifie);
     // Saves under the stored file name.
     virtual int Sauve();
-    // 0 written; 1 empty name, the file cannot be opened or the write failed.
+    // 0 written; 1 empty name, the file cannot be opened or the write failed (the file as it
+    // was before, GetErreurEcriture says why).
     virtual int SauveSous(const CString& nom);
     // 0 loaded; 2 format version; 4 no "Version" chapter; 5 empty name, no chapter or wrong header.
     virtual int Charge(const CString& nom);
@@ -72,6 +76,10 @@ public:
     int GetMode() const { return m_nMode; }
     bool IsLecture() const { return m_nMode == MODE_Lecture; }
     bool IsEcriture() const { return m_nMode == MODE_Ecriture; }
+
+    // Why the last save that opened its file could not write it (the system's text, e.g. "No
+    // space left on device"); empty when it succeeded.
+    const CString& GetErreurEcriture() const { return m_sortie.GetErreur(); }
 
     CString GetNomFichier() const { return m_sNomFichier; }
     void SetNomFichier(const CString& nom) { m_sNomFichier = nom; }
@@ -168,9 +176,11 @@ protected:
     const NCFileString* LigneLue(const char* cle) const;
     // Writes "cle = valeur" with every line break of the value escaped; 4.
     int EcritCle(const char* cle, const CString& valeur);
-    // Opens the stream for a save: 0, or 1 when the name is empty or the file cannot be opened.
+    // Opens the stream for a save, on a temporary file beside the target: 0, or 1 when the
+    // name is empty or no file can be made there.
     int OuvreEcriture(const CString& nom);
-    // Closes the save's stream; 0, or 1 when writing failed.
+    // Closes the save's stream and puts the file in the target's place; 0, or 1 when writing
+    // failed (the target is then as it was).
     int FermeEcriture();
     // Empties the chapters and the chapter cursor.
     void VideChapitres();
@@ -213,6 +223,8 @@ protected:
     bool m_bModifie = false;
     int m_nLignesLues = 0;
     std::vector<CString> m_erreursLecture;
+    // The file a save writes, whose stream m_pFlux is while the save runs.
+    FichierSortie m_sortie;
 };
 
 template <class T>

@@ -14,6 +14,7 @@
 #include "geometry/polyhedra/PositionsEgales.h"
 #include "geometry/polyhedra/StlBinaire.h"
 #include "geometry/polyhedra/StlTexte.h"
+#include "platform/win32/FichierSortie.h"
 #include "platform/win32/OuvreFichier.h"
 
 #include <unistd.h>
@@ -213,8 +214,9 @@ bool NCPolyedre::LitSTLBinaire(const char* nom)
 bool NCPolyedre::EcritSTL(const char* nom)
 {
     if (!nom || !*nom) return false;
-    FILE* f = OuvreFichier(nom, "w+");
-    if (!f) return false;
+    FichierSortie fichier;
+    if (!fichier.OuvreCible(nom)) return false;
+    FILE* f = fichier.GetFlux();
     std::string sortie = "solid NCPolyedre\n";
     const NCFacette* facettes = tabFacettes->GetElements();
     for (UINT i = 0; i < tabFacettes->GetNombre(); ++i) {
@@ -228,7 +230,7 @@ bool NCPolyedre::EcritSTL(const char* nom)
     }
     sortie += "endsolid\n";
     std::fwrite(sortie.data(), 1, sortie.size(), f);
-    std::fclose(f);
+    if (!fichier.Termine()) return false;
     EcritLog((std::string(nom) + ".log").c_str());
     return true;
 }

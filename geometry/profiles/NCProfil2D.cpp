@@ -3,6 +3,7 @@
 #include "core/geometry/NCAngle.h"
 #include "geometry/profiles/Contours2D.h"
 #include "geometry/profiles/IntersectionsSections.h"
+#include "platform/win32/FichierSortie.h"
 #include "platform/win32/OuvreFichier.h"
 
 #include <algorithm>
@@ -227,12 +228,12 @@ int NCProfil2D::AretesEn(UINT a, NCListeD<NCProfil2DArete>& aretes, float tolera
 bool NCProfil2D::Ecrit(const char* chemin) const
 {
     if (!chemin || !*chemin) return false;
-    FILE* f = OuvreFichier(chemin, "wt");
-    if (!f) return false;
+    FichierSortie sortie;
+    if (!sortie.OuvreCible(chemin)) return false;
+    FILE* f = sortie.GetFlux();
     std::fprintf(f, "%d\n", int(GetNombre()));
     for (UINT i = 0; i < GetNombre(); ++i) std::fprintf(f, "%f %f\n", double(At(i).x), double(At(i).y));
-    std::fclose(f);
-    return true;
+    return sortie.Termine();
 }
 
 void NCProfil2D::SupprimeSommet(UINT i)

@@ -11,6 +11,7 @@
 #include "machine/running/NCMachineCanal.h"
 #include "machine/running/NCMachineMove.h"
 #include "machine/trajectory/NCTrajectoireMachine.h"
+#include "platform/win32/FichierSortie.h"
 #include "platform/win32/OuvreFichier.h"
 
 namespace NCConsult {
@@ -244,8 +245,9 @@ int ListeRecords::GetProgramme(const Indice& indice, int machine, int canal) con
 
 bool ListeRecords::EcritListe(const char* nomFichier, NCTab<int>* lignes)
 {
-    FILE* f = OuvreFichier(nomFichier, "wt");
-    if (!f) return false;
+    FichierSortie sortie;
+    if (!sortie.OuvreCible(nomFichier)) return false;
+    FILE* f = sortie.GetFlux();
     if (lignes) {
         lignes->Vide();
         lignes->Dimensionne(GetNombre());
@@ -257,7 +259,7 @@ bool ListeRecords::EcritListe(const char* nomFichier, NCTab<int>* lignes)
         ligne += GetRecord(n)->Ecrit(texte);
         std::fprintf(f, "[%u,0] : %s\n", n, texte.c_str());
     }
-    return std::fclose(f) == 0;
+    return sortie.Termine();
 }
 
 int ListeRecords::GetNumeroAppelMax() const

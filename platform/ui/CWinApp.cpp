@@ -18,6 +18,7 @@
 #include "platform/gdi/RessourcesBitmap.h"
 #include "platform/mfc/LangueInterface.h"
 #include "platform/registry/WinRegistry.h"
+#include "platform/ui/AffichageRequis.h"
 #include "platform/win32/WinTypesShell.h"
 #include "platform/ui/CDocTemplate.h"
 #include "platform/ui/CDocument.h"
@@ -101,8 +102,10 @@ int CWinApp::Lance(int argc, char** argv)
     }
     m_lpCmdLine = m_strLigneCommande;
     if (!QCoreApplication::instance()) {
-        const bool sansAffichage = std::getenv("ORVANIX_SANS_AFFICHAGE") != nullptr ||
-                                   (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"));
+        // Without a display, windows would wait for one: the program says so and ends, unless
+        // it is to run without windows.
+        const bool sansAffichage = std::getenv("ORVANIX_SANS_AFFICHAGE") != nullptr;
+        if (!sansAffichage && !VerifieAffichage(m_strExeName)) return 1;
         if (sansAffichage && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
         m_pApplicationQt = std::make_unique<QApplication>(m_argc, m_argv);
         InstalleTraductionsQt(GetLangueInterface());

@@ -31,8 +31,9 @@ public:
     ~CWinApp() override;
 
     // Runs the program: makes the Qt application when there is none (on Qt's offscreen
-    // platform when no display is set or ORVANIX_SANS_AFFICHAGE is set), InitInstance, then
-    // Run, or ExitInstance when InitInstance refuses; the exit code.
+    // platform when ORVANIX_SANS_AFFICHAGE is set), InitInstance, then Run, or ExitInstance
+    // when InitInstance refuses; the exit code. With no display and no Qt platform named it
+    // says so on the standard error and gives 1 (VerifieAffichage).
     int Lance(int argc, char** argv);
 
     virtual BOOL InitInstance();

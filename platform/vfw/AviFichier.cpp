@@ -438,7 +438,7 @@ HRESULT AVIFileOpen(PAVIFILE* fichier, LPCSTR chemin, UINT mode, void*)
         // would get a damaged film, so it is refused before anything is written.
         FILE* flux = a->sortie.GetFlux();
         const long debut = std::ftell(flux);
-        const int etat = ::fcntl(fileno(flux), F_GETFL);
+        const int etat = ::fcntl(a->sortie.GetDescripteur(), F_GETFL);
         if (debut < 0 || etat < 0 || (etat & O_APPEND)) {
             a->sortie.Abandonne();
             return AVIERR_FILEOPEN;

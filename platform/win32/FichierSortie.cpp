@@ -6,10 +6,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/win32/ModeCreation.h"
+#include "platform/win32/OuvreFichier.h"
+#include "platform/win32/RetraitSurSignal.h"
 #include "platform/win32/WinFile.h"
 
 namespace {
@@ -112,9 +115,76 @@ bool EcritureDirecte(const std::string& hote)
     return terminal;
 }
 
+// Creates a new file of the prefix and six random characters, exclusively (so never through a
+// link), with the mode less the umask: the descriptor and its name, or -1 (errno set).
+int CreeTemporaire(const std::string& prefixe, mode_t mode, std::string& nom)
+{
+    static const char lettres[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int essai = 0; essai < 100; ++essai) {
+        unsigned char hasard[6];
+        if (::getrandom(hasard, sizeof hasard, 0) != ssize_t(sizeof hasard)) return -1;
+        nom = prefixe;
+        for (unsigned char c : hasard) nom += lettres[c % (sizeof lettres - 1)];
+        const int fd = ::open(nom.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Puts the folder's entries on the disk after a rename, so that the new name survives a crash;
+// a folder that cannot be opened or synced changes nothing of the file already written.
+void SynchroniseDossier(const std::string& hote)
+{
+    const size_t barre = hote.find_last_of('/');
+    const std::string dossier = barre == std::string::npos ? "." : barre == 0 ? "/" : hote.substr(0, barre);
+    const int fd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 } // namespace
 
 FichierSortie::~FichierSortie() { Abandonne(); }
+
+ssize_t FichierSortie::EcritDescripteur(void* cookie, const char* octets, size_t taille)
+{
+    auto* f = static_cast<FichierSortie*>(cookie);
+    size_t fait = 0;
+    while (fait < taille) {
+        const ssize_t n = ::write(f->m_fd, octets + fait, taille - fait);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (!f->m_erreurEcriture) f->m_erreurEcriture = n < 0 ? errno : ENOSPC;
+            return ssize_t(fait);
+        }
+        fait += size_t(n);
+    }
+    return ssize_t(fait);
+}
+
+int FichierSortie::PlaceDescripteur(void* cookie, off64_t* position, int origine)
+{
+    const off64_t ici = ::lseek64(static_cast<FichierSortie*>(cookie)->m_fd, *position, origine);
+    if (ici < 0) return -1;
+    *position = ici;
+    return 0;
+}
+
+int FichierSortie::FermeDescripteur(void* cookie)
+{
+    auto* f = static_cast<FichierSortie*>(cookie);
+    const int fermeture = ::close(f->m_fd);
+    f->m_fd = -1;
+    return fermeture;
+}
+
+int FichierSortie::GetDescripteur() const
+{
+    if (!m_pFlux) return -1;
+    return m_fd >= 0 ? m_fd : ::fileno(m_pFlux);
+}
 
 std::string FichierSortie::PrefixeTemporaire(const std::string& feuille)
 {
@@ -164,22 +234,39 @@ bool FichierSortie::Debute(const char* chemin, bool ajout)
     const size_t barre = m_hote.find_last_of('/');
     const std::string dossier = barre == std::string::npos ? std::string() : m_hote.substr(0, barre + 1);
     const std::string feuille = barre == std::string::npos ? m_hote : m_hote.substr(barre + 1);
-    std::string modele = dossier + FichierSortie::PrefixeTemporaire(feuille) + "XXXXXX";
-    const int fd = ::mkostemp(modele.data(), O_CLOEXEC);
+    // The file it replaces gives its mode and group (a private file stays private, a file
+    // shared with a group stays shared); a new file takes the usual mode less the umask.
+    struct stat etat;
+    const bool remplace = ::lstat(m_hote.c_str(), &etat) == 0 && S_ISREG(etat.st_mode);
+    std::string modele;
+    int fd = -1;
+    {
+        // Noted as soon as it exists, before a stop by a signal may come.
+        SignauxArretRetenus retenus;
+        fd = CreeTemporaire(dossier + FichierSortie::PrefixeTemporaire(feuille), ModeCreation(m_hote, 0666), modele);
+        if (fd >= 0) m_place = NoteTemporaire(modele.c_str());
+    }
     if (fd < 0) {
         Echoue(errno);
         return false;
     }
-    // The mode of the file it replaces, else that of a new file.
-    struct stat etat;
-    const mode_t mode = ::lstat(m_hote.c_str(), &etat) == 0 && S_ISREG(etat.st_mode) ? (etat.st_mode & 07777)
-                                                                                     : ModeCreation(m_hote, 0644);
-    ::fchmod(fd, mode);
-    m_pFlux = ::fdopen(fd, "w");
+    if (remplace) {
+        // A group this user is not in cannot be kept: its rights are then given to no group.
+        const bool groupe = ::fchown(fd, uid_t(-1), etat.st_gid) == 0;
+        ::fchmod(fd, etat.st_mode & (groupe ? 07777 : 07707));
+    }
+    // The stream writes through this object, which keeps the reason of the first write that
+    // fails (a full disk), whoever writes to the stream.
+    m_fd = fd;
+    m_pFlux = ::fopencookie(this, "w",
+                            {nullptr, &FichierSortie::EcritDescripteur, &FichierSortie::PlaceDescripteur,
+                             &FichierSortie::FermeDescripteur});
     if (!m_pFlux) {
         Echoue(errno);
         ::close(fd);
-        ::unlink(modele.c_str());
+        m_fd = -1;
+        m_temporaire = modele;
+        RetireTemporaire(true);
         return false;
     }
     m_temporaire = modele;
@@ -194,6 +281,18 @@ bool FichierSortie::Debute(const char* chemin, bool ajout)
 bool FichierSortie::Ouvre(const char* chemin) { return Debute(chemin, false); }
 
 bool FichierSortie::OuvreEnAjout(const char* chemin) { return Debute(chemin, true); }
+
+bool FichierSortie::OuvreCible(const char* chemin)
+{
+    if (Ouvre(chemin)) return true;
+    const CString resolu = ResoudCheminRaccourci(chemin ? chemin : "");
+    if (resolu == CString(chemin ? chemin : "")) return false;
+    const CString erreur = m_erreur;
+    if (Ouvre(resolu)) return true;
+    m_chemin = chemin;
+    m_erreur = erreur;
+    return false;
+}
 
 bool FichierSortie::OuvreSortie(const char* chemin)
 {
@@ -222,7 +321,7 @@ bool FichierSortie::Ecrit(const char* texte)
     errno = 0;
     const size_t n = texte ? std::strlen(texte) : 0;
     if (n && std::fwrite(texte, 1, n, m_pFlux) != n) {
-        m_erreurEcriture = errno ? errno : EIO;
+        if (!m_erreurEcriture) m_erreurEcriture = errno ? errno : EIO;
         return false;
     }
     return true;
@@ -238,7 +337,11 @@ bool FichierSortie::Termine()
     }
     errno = 0;
     int erreur = m_erreurEcriture;
-    if (!erreur && (std::fflush(m_pFlux) != 0 || std::ferror(m_pFlux))) erreur = errno ? errno : EIO;
+    if (!erreur && (std::fflush(m_pFlux) != 0 || std::ferror(m_pFlux)))
+        erreur = m_erreurEcriture ? m_erreurEcriture : errno ? errno : EIO;
+    // On the disk before it takes the target's place: a crash after the rename never leaves
+    // an empty file where the old one was.
+    if (!erreur && !m_temporaire.empty() && ::fsync(m_fd) != 0) erreur = errno;
     const int fermeture = std::fclose(m_pFlux);
     m_pFlux = nullptr;
     if (!erreur && fermeture != 0) erreur = errno ? errno : EIO;
@@ -246,11 +349,11 @@ bool FichierSortie::Termine()
     if (!erreur && !m_temporaire.empty() && std::rename(m_temporaire.c_str(), m_hote.c_str()) != 0) erreur = errno;
     if (erreur) {
         Echoue(erreur);
-        if (!m_temporaire.empty()) ::unlink(m_temporaire.c_str());
-        m_temporaire.clear();
+        RetireTemporaire(true);
         return false;
     }
-    m_temporaire.clear();
+    if (!m_temporaire.empty()) SynchroniseDossier(m_hote);
+    RetireTemporaire(false);
     return true;
 }
 
@@ -258,8 +361,15 @@ void FichierSortie::Abandonne()
 {
     if (m_pFlux) std::fclose(m_pFlux);
     m_pFlux = nullptr;
-    if (!m_temporaire.empty()) ::unlink(m_temporaire.c_str());
+    RetireTemporaire(true);
+}
+
+void FichierSortie::RetireTemporaire(bool supprime)
+{
+    if (supprime && !m_temporaire.empty()) ::unlink(m_temporaire.c_str());
     m_temporaire.clear();
+    OublieTemporaire(m_place);
+    m_place = -1;
 }
 
 bool CopieFichierSur(const char* source, const char* cible, CString& erreur)

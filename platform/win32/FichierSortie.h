@@ -8,9 +8,11 @@
 // a pipe, a socket or a terminal) is written straight to: it holds nothing to keep, and a file
 // renamed over it would replace the device. So is a descriptor of the process named itself
 // (/dev/stdout, /dev/stderr, /dev/fd/N, /proc/self/fd/N), where it goes; a block device, or a
-// link to one, is refused.
+// link to one, is refused. In a program that called RetireTemporairesSurSignal, a stop by
+// SIGTERM, SIGINT or SIGHUP removes the temporary file of an unfinished output.
 #include <cstdio>
 #include <string>
+#include <sys/types.h>
 
 #include "platform/mfc/CString.h"
 
@@ -31,14 +33,21 @@ public:
     // As Ouvre, for an output its user names: one that no file may take the place of
     // (OuvreSortieEnPlace) is written where it is, and nothing is renamed at the end.
     bool OuvreSortie(const char* chemin);
+    // As Ouvre; when no file can be made there, at the path with its shortcut parts resolved
+    // (as OuvreFichier finds a file to read).
+    bool OuvreCible(const char* chemin);
     bool IsOuvert() const { return m_pFlux != nullptr; }
     // The stream to write to; null when not open.
     FILE* GetFlux() const { return m_pFlux; }
+    // The descriptor under the stream, for a writer that writes through it unbuffered
+    // (setvbuf _IONBF first); -1 when not open.
+    int GetDescripteur() const;
     // Writes the text; false once any write failed (later writes are not attempted).
     bool Ecrit(const char* texte);
     bool EcritLigne(const char* texte);
-    // Flushes, checks and closes the temporary file and renames it over the target; false,
-    // with the reason, when any step failed (the target is then untouched).
+    // Flushes, checks, syncs to the disk and closes the temporary file and renames it over the
+    // target; false, with the reason, when any step failed (the target is then untouched and
+    // the temporary file removed).
     bool Termine();
     // Drops what was written; the target is untouched.
     void Abandonne();
@@ -54,12 +63,21 @@ public:
 
 private:
     bool Debute(const char* chemin, bool ajout);
+    // The stream functions of a temporary file.
+    static ssize_t EcritDescripteur(void* cookie, const char* octets, size_t taille);
+    static int PlaceDescripteur(void* cookie, off64_t* position, int origine);
+    static int FermeDescripteur(void* cookie);
     void Echoue(int erreur);
+    // Removes the temporary file (when kept) and forgets it.
+    void RetireTemporaire(bool supprime);
 
     FILE* m_pFlux = nullptr;
     CString m_chemin;
     std::string m_hote;
     std::string m_temporaire;
+    int m_fd = -1;
+    // The temporary file's place among those a stop by a signal removes.
+    int m_place = -1;
     CString m_erreur;
     int m_erreurEcriture = 0;
 };

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/win32/FichierSortie.h"
 #include "platform/win32/OuvreFichier.h"
 #include "platform/win32/WinCodePage.h"
 #include "platform/win32/WinFile.h"
@@ -216,11 +217,8 @@ bool EcritRaccourci(const char* chemin, const char* cible)
 {
     const std::string octets = OctetsRaccourci(cible);
     if (octets.empty() || !chemin || !*chemin) return false;
-    FILE* f = WinFopen(chemin, "wb");
-    if (!f) return false;
-    const bool ecrit = std::fwrite(octets.data(), 1, octets.size(), f) == octets.size();
-    const bool ferme = std::fclose(f) == 0;
-    if (ecrit && ferme) return true;
-    std::remove(CheminHote(chemin).c_str());
-    return false;
+    // Written beside and put in place once whole: a failed write keeps the shortcut there.
+    FichierSortie sortie;
+    if (!sortie.Ouvre(chemin)) return false;
+    return std::fwrite(octets.data(), 1, octets.size(), sortie.GetFlux()) == octets.size() && sortie.Termine();
 }

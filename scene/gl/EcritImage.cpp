@@ -8,6 +8,7 @@
 #include <jpeglib.h>
 
 #include "platform/gl/NCContexteGLHorsEcran.h"
+#include "platform/win32/FichierSortie.h"
 #include "platform/win32/OuvreFichier.h"
 
 namespace {
@@ -66,11 +67,10 @@ int PasLigneImage(int largeur) { return (3 * largeur + 3) & ~3; }
 int EcritJpeg(const BYTE* pixels, const char* chemin, int largeur, int hauteur, int pas, bool basEnHaut)
 {
     if (!pixels || !chemin || largeur <= 0 || hauteur <= 0 || pas < 3 * largeur) return 0;
-    FILE* f = OuvreFichier(chemin, "wb");
-    if (!f) return 0;
-    const int ecrit = Compresse(f, pixels, largeur, hauteur, pas, basEnHaut);
-    const bool ferme = std::fclose(f) == 0;
-    return ecrit && ferme ? 1 : 0;
+    FichierSortie sortie;
+    if (!sortie.OuvreCible(chemin)) return 0;
+    const int ecrit = Compresse(sortie.GetFlux(), pixels, largeur, hauteur, pas, basEnHaut);
+    return ecrit && sortie.Termine() ? 1 : 0;
 }
 
 std::vector<BYTE> LitImageContexte(int largeur, int hauteur)

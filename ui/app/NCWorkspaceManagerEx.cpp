@@ -21,6 +21,7 @@
 #include "ui/plan/CGammeView.h"
 #include "ui/programs/NCConsultView.h"
 #include "ui/scene/CSceneView.h"
+#include "platform/win32/FichierSortie.h"
 #include "platform/win32/WinFile.h"
 #include "platform/registry/WinRegistry.h"
 #include "services/filesystem/NCFileSystem.h"
@@ -471,11 +472,9 @@ bool NCWorkspaceManagerEx::Sauve()
 bool NCWorkspaceManagerEx::EcritFichier()
 {
     if (!m_pRacine) return false;
-    FILE* f = WinFopen(m_fichier, "w");
-    if (!f) return false;
-    bool ok = m_pRacine->Ecrit(f);
-    ok = std::fclose(f) == 0 && ok;
-    return ok;
+    FichierSortie sortie;
+    if (!sortie.OuvreCible(m_fichier)) return false;
+    return m_pRacine->Ecrit(sortie.GetFlux()) && sortie.Termine();
 }
 
 void NCWorkspaceManagerEx::NoteRecent()

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/ui/NCBoitesMessage.h"
+#include "platform/win32/FichierSortie.h"
 #include "platform/win32/OuvreFichier.h"
 #include "services/messages/CMessage.h"
 #include "ui/ressources/NumerosFenetres.h"
@@ -44,9 +45,9 @@ void NCSimpleEditorDlg::OnOK()
 
 bool NCSimpleEditorDlg::Ecrit(const CString& texte) const
 {
-    FILE* f = OuvreFichier(m_sChemin, "wb");
-    if (!f) return false;
+    FichierSortie sortie;
+    if (!sortie.OuvreCible(m_sChemin)) return false;
     const size_t taille = size_t(texte.GetLength());
-    const bool ecrit = std::fwrite(texte.c_str(), 1, taille, f) == taille;
-    return std::fclose(f) == 0 && ecrit;
+    const bool ecrit = std::fwrite(texte.c_str(), 1, taille, sortie.GetFlux()) == taille;
+    return ecrit && sortie.Termine();
 }

@@ -7,8 +7,7 @@
 #include "platform/ui/WinControles.h"
 #include "platform/ui/WinStyles.h"
 #include "platform/ui/WinTouches.h"
-#include "platform/win32/OuvreFichier.h"
-#include "services/filesystem/NCFileSystem.h"
+#include "platform/win32/FichierSortie.h"
 #include "ui/programs/NCConsultView.h"
 
 IMPLEMENT_DYNAMIC(NCEdit, CEdit)
@@ -155,11 +154,11 @@ bool NCEdit::Enregistre(const char* chemin)
     if (!GetModify() || !m_pProgramme) return false;
     const CString courant = m_pProgramme->CheminVersionCourante();
     // The current file is also the one the lines around the window are read from: the text
-    // is written beside it first.
+    // is written beside it and takes its place once whole, so a failed write keeps the file.
     const bool surCourant = courant.CompareNoCase(chemin) == 0;
-    const CString sortie = surCourant ? CString(chemin) + "_XXXX" : CString(chemin);
-    FILE* f = OuvreFichier(sortie, surCourant ? "w" : "wb");
-    if (!f) return false;
+    FichierSortie sortie;
+    if (!sortie.OuvreCible(chemin)) return false;
+    FILE* f = sortie.GetFlux();
     bool ok = m_nPremiereChargee <= 0 || CopieLignes(*m_fichier, 0, m_nPremiereChargee - 1, f);
     // The box's text cut into lines: a CR or LF ends a line, and in a run of them every LF
     // after the first adds an empty line.
@@ -188,16 +187,8 @@ bool NCEdit::Enregistre(const char* chemin)
     }
     const int n = int(m_fichier->GetNbLignes());
     if (ok && m_nDerniereChargee + 1 < n) ok = CopieLignes(*m_fichier, m_nDerniereChargee + 1, n - 1, f);
-    ok = std::fclose(f) == 0 && ok;
-    NCFileSystem fs;
-    if (!ok) {
-        fs.SupprimeFichier(sortie);
-        return false;
-    }
+    if (!ok || !sortie.Termine()) return false;
     if (surCourant) {
-        ok = fs.CopieFichier(sortie, chemin, false);
-        fs.SupprimeFichier(sortie);
-        if (!ok) return false;
         // The window now holds the lines written: later writes read the rest from the new file.
         m_fichier->Charge(chemin);
         m_nDerniereChargee = m_nPremiereChargee + lignesEcrites - 1;

@@ -4,8 +4,7 @@
 #include <cctype>
 #include <cstdio>
 
-#include "platform/win32/OuvreFichier.h"
-#include "services/filesystem/NCFileSystem.h"
+#include "platform/win32/FichierSortie.h"
 #include "ui/programs/NCTextFile.h"
 
 namespace {
@@ -63,8 +62,11 @@ bool NumeroteBlocs(const char* source, const char* cible, const NCNumerotation& 
 {
     NCTextFile fichier;
     if (!fichier.Charge(source)) return false;
-    FILE* f = OuvreFichier(cible, "w");
-    if (!f) return false;
+    // Written beside the target and put in its place once whole: a failed write keeps the
+    // file there (the source itself, when renumbered where it is).
+    FichierSortie sortie;
+    if (!sortie.OuvreCible(cible)) return false;
+    FILE* f = sortie.GetFlux();
     const int debut = std::max(0, r.debut), increment = std::max(1, r.increment);
     const int maximum = std::max(debut, r.maximum), frequence = std::max(1, r.frequence);
     int numero = debut, blocs = 0;
@@ -91,7 +93,5 @@ bool NumeroteBlocs(const char* source, const char* cible, const NCNumerotation& 
             ok = std::fputs(LPCTSTR(ligne), f) >= 0 && std::fputc('\n', f) != EOF;
         }
     }
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok) NCFileSystem().SupprimeFichier(cible);
-    return ok;
+    return ok && sortie.Termine();
 }

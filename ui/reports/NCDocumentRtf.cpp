@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/win32/OuvreFichier.h"
+#include "platform/win32/FichierSortie.h"
 
 namespace {
 
@@ -210,8 +210,8 @@ void NCDocumentRtf::EcritFin() { m_lignes.push_back("}"); }
 bool NCDocumentRtf::Ecrit() const
 {
     if (m_fichier.IsEmpty()) return false;
-    FILE* f = OuvreFichier(m_fichier, "w");
-    if (!f) return false;
-    for (const CString& ligne : m_lignes) std::fprintf(f, "%s\n", LPCTSTR(ligne));
-    return std::fclose(f) == 0;
+    FichierSortie sortie;
+    if (!sortie.OuvreCible(m_fichier)) return false;
+    for (const CString& ligne : m_lignes) sortie.EcritLigne(ligne);
+    return sortie.Termine();
 }

@@ -233,10 +233,7 @@ int NCFileXsl::CompteLignes(const CString& texte) const
 
 // ---- page ----
 
-NCFileXml::~NCFileXml()
-{
-    if (m_fichier) std::fclose(m_fichier);
-}
+NCFileXml::~NCFileXml() = default;
 
 CString NCFileXml::EchappeValeur(const CString& valeur)
 {
@@ -259,8 +256,7 @@ void NCFileXml::Ligne(const CString& ligne)
 
 void NCFileXml::EcritEntete()
 {
-    if (m_fichier) std::fclose(m_fichier);
-    m_fichier = m_nomFichier.IsEmpty() ? nullptr : OuvreFichier(m_nomFichier, "wt");
+    m_fichier = !m_nomFichier.IsEmpty() && m_sortie.OuvreCible(m_nomFichier) ? m_sortie.GetFlux() : nullptr;
     static const char* const entete[] = {
         "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>",
         "<AUCTIONBLOCK>",
@@ -291,12 +287,13 @@ void NCFileXml::EcritElementReel(const CString& nom, float valeur, int indice)
     EcritElement(nom, t, indice);
 }
 
-void NCFileXml::EcritFin()
+bool NCFileXml::EcritFin()
 {
     Ligne("  </ITEM>");
     Ligne("</AUCTIONBLOCK>");
-    if (m_fichier) std::fclose(m_fichier);
+    const bool ecrit = m_fichier && m_sortie.Termine();
     m_fichier = nullptr;
+    return ecrit;
 }
 
 void NCFileXml::EcritPage(NCListeXslVariables& variables, int page)
@@ -336,9 +333,9 @@ bool NCFileXml::RouvreEnAjout()
     }
     m_lignes.Vide();
     for (auto* l = gardees.GetPremier(); l; l = l->Suivant()) m_lignes.Ajoute(l->valeur);
-    if (!Ecrit()) return false;
-    if (m_fichier) std::fclose(m_fichier);
-    m_fichier = OuvreFichier(m_nomFichier, "at");
+    // The kept lines start the new page; the end puts it in the file's place.
+    m_fichier = m_sortie.OuvreCible(m_nomFichier) ? m_sortie.GetFlux() : nullptr;
+    for (auto* l = m_lignes.GetPremier(); l && m_fichier; l = l->Suivant()) Ligne(l->valeur);
     return m_fichier != nullptr;
 }
 

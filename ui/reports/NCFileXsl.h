@@ -8,6 +8,7 @@
 #include "core/containers/NCListeDEvolue.h"
 #include "core/containers/NCListeTabFixe.h"
 #include "platform/mfc/CString.h"
+#include "platform/win32/FichierSortie.h"
 
 class NCImagesRapport;
 struct NCContexteRapport;
@@ -102,11 +103,13 @@ public:
 
     // The page written in one pass: the header opens the file, each element appends a line
     // (its value escaped), the end writes the closing lines and closes it. A file that
-    // cannot be opened writes nothing.
+    // cannot be opened writes nothing. The page is written beside its file and takes its
+    // place at the end: a failed write, or a page left unfinished, keeps the file as it was.
     void EcritEntete();
     void EcritElement(const CString& nom, const CString& valeur, int indice);
     void EcritElementReel(const CString& nom, float valeur, int indice);
-    void EcritFin();
+    // False when the page could not be written whole (the file is then as it was).
+    bool EcritFin();
     // The whole page of that number (from 0): single values on every page, each list's
     // values of that page with the indices 0 to n.
     void EcritPage(NCListeXslVariables& variables, int page);
@@ -129,6 +132,8 @@ private:
     void Ligne(const CString& ligne);
 
     NCListeDEvolue<CString> m_lignes;
+    // The page being written, and its stream (null when none).
+    FichierSortie m_sortie;
     FILE* m_fichier = nullptr;
     CString m_nomFichier;
 };

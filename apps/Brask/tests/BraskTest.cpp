@@ -8,6 +8,7 @@
 
 #include "apps/Brask/ProgrammeBrask.h"
 #include "apps/Brask/tests/SolidesBrask.h"
+#include "apps/cad-decoders/shared/tests/ArretParSignal.h"
 #include "apps/cad-decoders/shared/tests/LanceProgramme.h"
 #include "apps/cad-decoders/shared/tests/MaillageDecodeur.h"
 #include "geometry/models/parts/NCModel.h"
@@ -140,6 +141,12 @@ TEST(Brask, FailedRunKeepsAnEarlierOutput)
 {
     const DossierTemporaire d;
     VerifieEchecsGardentLaSortie(kProgramme, {{"write cut short", {d.Fichier("bloc.x_t", Bloc(10, 10, 10))}, 6, 200}});
+}
+
+TEST(Brask, AStopBySignalRemovesTheFileWrittenBesideTheOutput)
+{
+    const DossierTemporaire d;
+    VerifieArretParSignal(kProgramme, {d.Fichier("bloc.x_t", Bloc(10, 10, 10))}, SIGTERM);
 }
 
 TEST(Brask, FilesWithoutBodiesOrCutShortKeepWhatIsComplete)

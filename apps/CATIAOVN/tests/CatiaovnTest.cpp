@@ -380,6 +380,14 @@ TEST(Catiaovn, BatchFailuresGiveTheirMessagesAndStatus)
     const ResultatProgramme fenetre = LanceProgramme(kProgramme, {}, sansDossier, -1, "", true);
     EXPECT_EQ(fenetre.code, 1);
     EXPECT_EQ(fenetre.sortie, "Variable CATIAOVNPATH non definie.\n");
+    // The window without a CATIA session says the interface's error and fails, before any
+    // window is made (on a platform where one could be).
+    auto sansSession = Environnement(d, "file \"X\"");
+    sansSession.push_back({"CATIAOVNPATH", d.Racine()});
+    sansSession.push_back({"QT_QPA_PLATFORM", "offscreen"});
+    const ResultatProgramme seule = LanceProgramme(kProgramme, {}, sansSession, -1, "", true);
+    EXPECT_EQ(seule.code, 1);
+    EXPECT_NE(seule.sortie.find(" *** CATIA error (4)"), std::string::npos) << seule.sortie;
     const ResultatProgramme autre = LanceProgramme(kProgramme, {"-autre"}, Environnement(d, session));
     EXPECT_EQ(autre.code, 0);
     EXPECT_EQ(autre.sortie, "");

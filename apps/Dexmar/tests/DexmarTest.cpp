@@ -8,6 +8,7 @@
 
 #include "apps/Dexmar/DecodeurDxf.h"
 #include "apps/Dexmar/ProgrammeDexmar.h"
+#include "apps/cad-decoders/shared/tests/ArretParSignal.h"
 #include "apps/cad-decoders/shared/tests/LanceProgramme.h"
 
 namespace {
@@ -118,6 +119,14 @@ TEST(Dexmar, WriteFailureAfterTheHeadEndsWithSixNotSuccess)
 }
 
 TEST(Dexmar, DefaultOutputIsInterfacInXhmtmp) { VerifieSortieDansXhmtmp(kProgramme, kEchantillon); }
+
+TEST(Dexmar, AStopBySignalRemovesTheFileWrittenBesideTheOutput)
+{
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        VerifieArretParSignal(kProgramme, {kEchantillon}, signal);
+    }
+}
 
 TEST(Dexmar, WithoutXhmtmpTheOutputIsPrivateAndNoLinkIsFollowed) { VerifieSortiePrivee(kProgramme, kEchantillon); }
 

@@ -156,7 +156,7 @@ TEST_F(Profils, SavingChecksTheProfileAndWritesItCounterClockwise)
         }
         EXPECT_EQ(m_dossier.Existe("p.ncp"), c.statut == 0) << "a refused profile writes nothing";
         for (const auto& f : std::filesystem::directory_iterator(m_dossier.Hote()))
-            EXPECT_EQ(f.path().filename().string().find(".~"), std::string::npos) << "no temporary file stays";
+            EXPECT_NE(f.path().filename().string()[0], '.') << "no temporary file stays";
         if (c.statut != 0) continue;
         NCProfilEvolue relu;
         ASSERT_EQ(relu.Charge(m_dossier.Win("p.ncp")), 0);
@@ -226,7 +226,7 @@ TEST_F(Profils, TwoProgramsSavingThePreferencesKeepEachOthersChanges)
         EXPECT_FALSE(premier.m_repere.m_grille);
     }
     for (const auto& e : std::filesystem::directory_iterator(m_dossier.Hote()))
-        EXPECT_EQ(e.path().filename().string().find(".~"), std::string::npos) << e.path();
+        EXPECT_NE(e.path().filename().string()[0], '.') << e.path();
 }
 
 TEST_F(Profils, AnOlderProfileIsReadOnlyUnderALowerCaseExtension)

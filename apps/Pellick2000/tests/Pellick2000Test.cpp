@@ -5,6 +5,7 @@
 
 #include "apps/Pellick2000/ProgrammeIges.h"
 #include "apps/Pellick2000/tests/IgesTexte.h"
+#include "apps/cad-decoders/shared/tests/ArretParSignal.h"
 #include "apps/cad-decoders/shared/tests/LanceProgramme.h"
 
 namespace {
@@ -100,6 +101,11 @@ TEST(Pellick2000, WriteFailureAfterTheHeadEndsWithSixNotSuccess)
 }
 
 TEST(Pellick2000, DefaultOutputIsInterfacInXhmtmp) { VerifieSortieDansXhmtmp(kProgramme, kEchantillon); }
+
+TEST(Pellick2000, AStopBySignalRemovesTheFileWrittenBesideTheOutput)
+{
+    VerifieArretParSignal(kProgramme, {kEchantillon}, SIGTERM);
+}
 
 TEST(Pellick2000, WithoutXhmtmpTheOutputIsPrivateAndNoLinkIsFollowed) { VerifieSortiePrivee(kProgramme, kEchantillon); }
 

@@ -7,6 +7,7 @@
 #include "apps/Quennet2000/ProgrammeQuennet.h"
 #include "apps/Quennet2000/tests/ExecuteCadds.h"
 #include "apps/Quennet2000/tests/SolidesCadds.h"
+#include "apps/cad-decoders/shared/tests/ArretParSignal.h"
 #include "apps/cad-decoders/shared/tests/MaillageDecodeur.h"
 #include "geometry/models/entities/NCPoint.h"
 #include "geometry/models/parts/NCModel.h"
@@ -122,6 +123,12 @@ TEST(Quennet2000, DefaultOutputIsInterfacInXhmtmp)
 {
     const DossierTemporaire d;
     VerifieSortieDansXhmtmp(kProgramme, d.Fichier("p.c5", solides_cadds::Bloc(10, 10, 10).Fichier()));
+}
+
+TEST(Quennet2000, AStopBySignalRemovesTheFileWrittenBesideTheOutput)
+{
+    const std::string voute = std::string(ORVANIX_SOURCE_DIR) + "/data/users/demo/Modeles/bloc_voute.c5";
+    VerifieArretParSignal(kProgramme, {voute, "0.01"}, SIGTERM);
 }
 
 TEST(Quennet2000, WithoutXhmtmpTheOutputIsPrivateAndNoLinkIsFollowed)

@@ -588,13 +588,9 @@ bool TravexDoc::SauveMachine()
         }
     }
     if (facettes.GetNombre()) CopieFichiersDansMachine(*m_pMachine, facettes);
-    // Written beside its place, then renamed over it: a failed save leaves the old file whole.
-    const CString temporaire = m_cheminKin + ".nouveau";
-    const int etat = m_pMachine->SauveMachine(temporaire);
-    m_pMachine->SetNomFichier(m_cheminKin);
-    if (etat != 0 || std::rename(CheminHote(temporaire).c_str(), CheminHote(m_cheminKin).c_str()) != 0) {
-        NCFileSystem().SupprimeFichier(temporaire);
-        SignaleEchecEcriture(m_cheminKin, "");
+    // A failed save leaves the old file whole (the save writes beside it) and says why.
+    if (m_pMachine->SauveMachine(m_cheminKin) != 0) {
+        SignaleEchecEcriture(m_cheminKin, m_pMachine->GetErreurEcriture());
         return false;
     }
     SauveListesRegistre();
@@ -625,13 +621,8 @@ bool TravexDoc::SauveMachineSous(const CString& nom)
     copie.CopieEntiere(*m_pMachine);
     copie.SetNomFichier(m_cheminKin);
     ChangeCheminMachine(copie, kin);
-    const CString temporaire = kin + ".nouveau";
-    const bool ecrit = copie.SauveMachine(temporaire) == 0 &&
-                       std::rename(CheminHote(temporaire).c_str(), CheminHote(kin).c_str()) == 0;
-    if (!ecrit) {
-        fs.SupprimeFichier(temporaire);
-        SignaleEchecEcriture(kin, "");
-    }
+    const bool ecrit = copie.SauveMachine(kin) == 0;
+    if (!ecrit) SignaleEchecEcriture(kin, copie.GetErreurEcriture());
     return ecrit;
 }
 

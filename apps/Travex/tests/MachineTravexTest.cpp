@@ -294,19 +294,21 @@ TEST_F(ConstructionTravex, CancelAtTheSaveQuestionOrAFailedSaveKeepsTheChangedMa
         ASSERT_NO_FATAL_FAILURE(garde(std::to_string(commande).c_str()));
     }
 
-    // A save that cannot write (its temporary file's place is taken) is said, and Yes at the
-    // question then closes nothing.
-    std::filesystem::create_directory(Hote("data/users/demo/Machines/fraiseuse3/control.kin.nouveau"));
+    // A save that cannot write (a folder stands at the machine file's name) is said, and Yes
+    // at the question then closes nothing.
+    std::filesystem::remove(Hote("data/users/demo/Machines/fraiseuse3/control.kin"));
+    std::filesystem::create_directory(Hote("data/users/demo/Machines/fraiseuse3/control.kin"));
     const CString echec = GetMessage(3, MsgErreursMachine::GROUPE, MsgErreursMachine::FICHIER_NON_ECRIT, 0);
     const size_t boites = m_boites.GetBoites().size();
     Commande(ID_FILE_SAVE);
     ASSERT_EQ(m_boites.GetBoites().size(), boites + 1);
-    EXPECT_EQ(m_boites.GetBoites().back().texte, echec + " " + m_document->GetCheminKin());
+    const CString pourquoi = echec + " " + m_document->GetCheminKin() + " (" + std::strerror(EISDIR) + ")";
+    EXPECT_EQ(m_boites.GetBoites().back().texte, pourquoi);
     ASSERT_NO_FATAL_FAILURE(garde("save"));
     m_boites.AjouteReponse(IDYES);
     Commande(ID_FILE_CLOSE);
     ASSERT_EQ(m_boites.GetBoites().size(), boites + 3) << "the question, then the failed save";
-    EXPECT_EQ(m_boites.GetBoites().back().texte, echec + " " + m_document->GetCheminKin());
+    EXPECT_EQ(m_boites.GetBoites().back().texte, pourquoi);
     ASSERT_NO_FATAL_FAILURE(garde("close"));
     // Save as into a name whose folder cannot be made is said too.
     std::ofstream(Hote("data/users/demo/Machines/pris")) << "a file";

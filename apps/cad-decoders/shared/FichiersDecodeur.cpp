@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/win32/RetraitSurSignal.h"
 #include "platform/win32/WinFile.h"
 
 namespace {
@@ -84,6 +85,7 @@ void RendInscriptible(const std::string& chemin)
 bool SortieDecodeur::Ouvre(const std::string& chemin)
 {
     m_chemin = chemin;
+    RetireTemporairesSurSignal();
     return m_fichier.OuvreSortie(chemin.c_str());
 }
 

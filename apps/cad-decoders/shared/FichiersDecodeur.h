@@ -29,7 +29,8 @@ void RendInscriptible(const std::string& chemin);
 
 // A decoder's output, written beside its target and put in its place only by a run that
 // succeeds: a run that fails, or is stopped, leaves an earlier output of that name as it was
-// and makes none where there was none. A target that is a device (a pipe, /dev/full), or a
+// and makes none where there was none; a stop by SIGTERM, SIGINT or SIGHUP also removes the
+// file written beside. A target that is a device (a pipe, /dev/full), or a
 // link to one, is written in place, as no file can take its place; /dev/stdout, /dev/fd/N and
 // a link to them write to the descriptor itself, wherever it was redirected.
 class SortieDecodeur {

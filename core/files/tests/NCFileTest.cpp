@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "core/files/NCFileListe.h"
 #include "core/files/tests/NCFileTestOutils.h"
+#include "platform/win32/tests/EcritureInterrompue.h"
 
 using essai::Fixture;
 using essai::NCFichierEssai;
@@ -86,6 +92,126 @@ TEST(NCFileSauve, AWriteThatFailsIsReportedAsOne)
     EXPECT_EQ(fichier.SauveSous("/dev/full"), 1);
     EXPECT_TRUE(fichier.IsModifie());
     EXPECT_EQ(fichier.GetMode(), NCFile::MODE_Repos);
+}
+
+// A chapter of 300 keys (some 16 KB, more than a stream's buffer), with halte called half-way
+// when given.
+int EchangeLong(NCFile& f, const std::function<void()>& halte)
+{
+    f.EchangeSection("Outils");
+    for (int i = 0; i < 300; ++i) {
+        if (i == 150 && halte) halte();
+        CString cle, valeur("fraise a bout hemispherique de diametre 12");
+        cle.Format("outil %d", i);
+        f.EchangeChaine(cle, valeur);
+    }
+    return 4;
+}
+
+// A list file (the plan's kind) whose elements are EchangeLong's chapter.
+class NCListeLongue : public NCFileListe {
+public:
+    explicit NCListeLongue(std::function<void()> halte) : NCFileListe("Liste Longue", "1.0"), m_halte(std::move(halte))
+    {
+    }
+    int EchangeFichier() override { return 4; }
+    int EchangeChapitre(NCFileChapitre*) override { return IsEcriture() ? EchangeLong(*this, m_halte) : 0; }
+
+private:
+    std::function<void()> m_halte;
+};
+
+// The two kinds of chapter file, each saving EchangeLong's chapter.
+struct SorteFichier {
+    const char* nom;
+    std::function<int(NCFile*& fichier, const CString& chemin, const std::function<void()>& halte)> sauve;
+};
+
+const SorteFichier SortesFichier[] = {
+    {"chapter file",
+     [](NCFile*& fichier, const CString& chemin, const std::function<void()>& halte) {
+         fichier = new NCFichierEssai("1.0", [halte](NCFile& f) { return EchangeLong(f, halte); });
+         return fichier->SauveSous(chemin);
+     }},
+    {"list file",
+     [](NCFile*& fichier, const CString& chemin, const std::function<void()>& halte) {
+         fichier = new NCListeLongue(halte);
+         return fichier->SauveSous(chemin);
+     }},
+};
+
+int SauveSorte(const SorteFichier& sorte, const CString& chemin, CString* erreur = nullptr,
+               const std::function<void()>& halte = {})
+{
+    NCFile* fichier = nullptr;
+    const int statut = sorte.sauve(fichier, chemin, halte);
+    if (erreur) *erreur = fichier->GetErreurEcriture();
+    delete fichier;
+    return statut;
+}
+
+std::vector<std::string> NomsDuDossier(const DossierTemporaire& dossier)
+{
+    std::vector<std::string> noms;
+    for (const auto& e : std::filesystem::directory_iterator(dossier.Racine()))
+        noms.push_back(e.path().filename().string());
+    return noms;
+}
+
+// The file of an earlier save (1,029 bytes), which a failed or stopped save must leave whole.
+std::string EcritAncien(const DossierTemporaire& dossier)
+{
+    std::string ancien = "[[Objet Essai]]\n\n[Version]\nVersion ft = 0.2\nVersion = 1.0\n\n[General]\n";
+    while (ancien.size() < 1029) ancien += "Nom = ancien\n";
+    ancien.resize(1028);
+    ancien += "\n";
+    essai::EcritFichier(dossier.Hote("plan.ovn").c_str(), ancien);
+    return ancien;
+}
+
+TEST(NCFileSauve, AWriteThatFailsPartWayLeavesTheOldFileWholeAndSaysWhy)
+{
+    for (const SorteFichier& sorte : SortesFichier) {
+        SCOPED_TRACE(sorte.nom);
+        DossierTemporaire dossier;
+        const std::string ancien = EcritAncien(dossier);
+        CString erreur;
+        {
+            // A file-size limit stands for a full disk: the writes past it fail.
+            LimiteTaille limite(4096);
+            EXPECT_EQ(SauveSorte(sorte, dossier.Chemin("plan.ovn"), &erreur), 1);
+        }
+        EXPECT_EQ(erreur, CString(std::strerror(EFBIG)));
+        EXPECT_EQ(essai::LitFichier(dossier.Hote("plan.ovn").c_str()), ancien);
+        EXPECT_EQ(NomsDuDossier(dossier), std::vector<std::string>{"plan.ovn"}) << "no temporary file is left";
+    }
+}
+
+TEST(NCFileSauve, AProcessKilledPartWayThroughASaveLeavesTheOldFileWhole)
+{
+    for (const SorteFichier& sorte : SortesFichier) {
+        SCOPED_TRACE(sorte.nom);
+        DossierTemporaire dossier;
+        const std::string ancien = EcritAncien(dossier);
+        const CString chemin = dossier.Chemin("plan.ovn");
+        ASSERT_TRUE(
+            TueAuMilieu([&](const std::function<void()>& halte) { SauveSorte(sorte, chemin, nullptr, halte); }));
+        EXPECT_EQ(essai::LitFichier(dossier.Hote("plan.ovn").c_str()), ancien);
+        // A later save writes the new file whole.
+        EXPECT_EQ(SauveSorte(sorte, chemin), 0);
+        EXPECT_NE(essai::LitFichier(dossier.Hote("plan.ovn").c_str()).find("outil 299 = "), std::string::npos);
+    }
+}
+
+TEST(NCFileSauve, ASaveKeepsTheModeOfTheFileItReplaces)
+{
+    DossierTemporaire dossier;
+    EcritAncien(dossier);
+    ASSERT_EQ(::chmod(dossier.Hote("plan.ovn").c_str(), 0600), 0);
+    ASSERT_EQ(SauveSorte(SortesFichier[0], dossier.Chemin("plan.ovn")), 0);
+    struct stat etat {};
+    ASSERT_EQ(::stat(dossier.Hote("plan.ovn").c_str(), &etat), 0);
+    EXPECT_EQ(etat.st_mode & 0777, 0600u);
 }
 
 struct CasStatut {

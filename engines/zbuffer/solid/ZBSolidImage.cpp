@@ -14,6 +14,7 @@
 #include "core/containers/NCListeD.h"
 #include "engines/zbuffer/solid/ZBSolid.h"
 #include "machine/state/NCAttribut.h"
+#include "platform/win32/FichierSortie.h"
 #include "scene/objects/NCObjetCol.h"
 #include "scene/sets/NCObjetSet.h"
 
@@ -74,10 +75,9 @@ bool EcritPng(const NCImageProfondeur& image, const char* chemin)
     Bloc(png, "IHDR", entete);
     Bloc(png, "IDAT", compresse);
     Bloc(png, "IEND", std::string());
-    std::FILE* f = std::fopen(chemin, "wb");
-    if (!f) return false;
-    const bool ecrit = std::fwrite(png.data(), 1, png.size(), f) == png.size();
-    return std::fclose(f) == 0 && ecrit;
+    FichierSortie sortie;
+    if (!sortie.Ouvre(chemin)) return false;
+    return std::fwrite(png.data(), 1, png.size(), sortie.GetFlux()) == png.size() && sortie.Termine();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/geometry/NCRepere3D.h"
+#include "platform/win32/FichierSortie.h"
 #include "platform/win32/WinFile.h"
 #include "geometry/mesh/NCMaillageCol.h"
 #include "platform/win32/OuvreFichier.h"
@@ -267,8 +268,11 @@ bool WriteIges(const char* chemin, NCMaillageCol& objet, const NCRepere3D* reper
     }
     if (NCListeFilPoint* contour = objet.GetContour()) EcritContour(etat, *contour);
 
-    FILE* fichier = OuvreFichier(chemin, "wt");
-    if (!fichier) return false;
+    // Written beside the file and put in its place once whole: a failed write keeps the file
+    // that was there.
+    FichierSortie sortie;
+    if (!sortie.OuvreCible(chemin)) return false;
+    FILE* fichier = sortie.GetFlux();
     std::string texte = Texte("%-72sS%07d\n", "Halvorn", 1);
     texte += "1H,,1H;,19HOrvanix 2000 export,6Hxxxxxx,12HOrvanix 2000,12HOrvanix 2000,G0000001\n";
     texte += "32,35,6,100,15,,,,,3,,,0.0001,1000000,,,8;                              G0000002\n";
@@ -276,7 +280,5 @@ bool WriteIges(const char* chemin, NCMaillageCol& objet, const NCRepere3D* reper
         EcritTout(fichier, texte) && EcritTout(fichier, etat.directoire) && EcritTout(fichier, etat.parametres);
     ecrit = ecrit && EcritTout(fichier, Texte("S%07dG%07dD%07dP%07d%40sT0000001\n", 1, 2, etat.sequenceDirectoire - 1,
                                               etat.sequenceParametre - 1, " "));
-    ecrit = std::fclose(fichier) == 0 && ecrit;
-    if (!ecrit) std::remove(CheminHote(chemin).c_str());
-    return ecrit;
+    return ecrit && sortie.Termine();
 }

@@ -11,6 +11,7 @@
 #include "geometry/polyhedra/StlBinaire.h"
 #include "geometry/polyhedra/StlTexte.h"
 #include "geometry/mesh/NCCollisionFixe.h"
+#include "platform/win32/FichierSortie.h"
 #include "platform/win32/WinFile.h"
 #include "geometry/mesh/NCMaillageCol.h"
 #include "services/paths/FonctionsChemin.h"
@@ -38,15 +39,6 @@ void LitStlTexte(FILE* fichier, NCCollisionConstruct& record)
             boucle.clear();
         }
     }
-}
-
-// Closes the file; a write or close failure removes it, so no truncated file is left.
-bool FermeExport(FILE* fichier, bool ecrit, const CString& chemin)
-{
-    const bool ferme = std::fclose(fichier) == 0;
-    if (ecrit && ferme) return true;
-    std::remove(CheminHote(chemin.c_str()).c_str());
-    return false;
 }
 
 } // namespace
@@ -114,8 +106,11 @@ bool NCModel::ExporteStlMaillages(const NCMaillagesPlaces& maillages, bool ascii
 {
     m_NomFichier = AjouteExtension(m_NomFichier.c_str(), ".stl");
     const CString chemin = GetCheminComplet();
-    FILE* fichier = OuvreFichier(chemin.c_str(), "w+b");
-    if (!fichier) return false;
+    // Written beside the file and put in its place once whole: a failed write keeps the file
+    // that was there and leaves no cut one.
+    FichierSortie sortie;
+    if (!sortie.OuvreCible(chemin)) return false;
+    FILE* fichier = sortie.GetFlux();
     bool ecrit = EcritDebutStl(fichier, ascii);
     unsigned int total = 0;
     for (size_t i = 0; i < maillages.size() && ecrit; ++i) {
@@ -125,7 +120,7 @@ bool NCModel::ExporteStlMaillages(const NCMaillagesPlaces& maillages, bool ascii
         if (ecrit) total += unsigned(triangles);
     }
     ecrit = ecrit && EcritFinStl(fichier, ascii, total);
-    return FermeExport(fichier, ecrit, chemin);
+    return ecrit && sortie.Termine();
 }
 
 bool NCModel::ExporteStlObjet(NCMaillageCol& objet, bool ascii)

@@ -4,21 +4,13 @@
 
 #include "geometry/models/exchange/VrmlFile.h"
 #include "geometry/models/parts/NCModel.h"
+#include "platform/win32/FichierSortie.h"
 #include "platform/win32/WinFile.h"
 #include "geometry/mesh/NCMaillageCol.h"
 #include "services/paths/FonctionsChemin.h"
 #include "platform/win32/OuvreFichier.h"
 
 namespace {
-
-// Closes the file; a failed write or close removes it.
-bool FermeVrml(FILE* fichier, bool valide, const CString& chemin)
-{
-    const bool ferme = std::fclose(fichier) == 0;
-    if (valide && ferme) return true;
-    std::remove(CheminHote(chemin.c_str()).c_str());
-    return false;
-}
 
 // The file read and parsed into the reader; false when it does not open or is not sound.
 bool LitArbreVrml(const CString& chemin, VrmlFile& vrml)
@@ -70,20 +62,24 @@ bool NCModel::ExporteVrmlMaillages(const NCMaillagesPlaces& maillages)
 {
     m_NomFichier = AjouteExtension(m_NomFichier.c_str(), ".wrl");
     const CString chemin = GetCheminComplet();
-    FILE* fichier = OuvreFichier(chemin.c_str(), "w+t");
-    if (!fichier) return false;
+    // Written beside the file and put in its place once whole: a failed write keeps the file
+    // that was there.
+    FichierSortie sortie;
+    if (!sortie.OuvreCible(chemin)) return false;
     VrmlFile vrml;
-    const int ecrits = vrml.WriteMaillages(fichier, maillages);
-    return FermeVrml(fichier, !vrml.IsErreurEcriture(), chemin) && ecrits > 0;
+    const int ecrits = vrml.WriteMaillages(sortie.GetFlux(), maillages);
+    // A scene with no object is written all the same (a sound, empty file), and is no export.
+    const bool ecrit = !vrml.IsErreurEcriture() && sortie.Termine();
+    return ecrit && ecrits > 0;
 }
 
 bool NCModel::ExporteVrmlObjet(NCMaillageCol& objet)
 {
     m_NomFichier = AjouteExtension(m_NomFichier.c_str(), ".wrl");
     const CString chemin = GetCheminComplet();
-    FILE* fichier = OuvreFichier(chemin.c_str(), "w+t");
-    if (!fichier) return false;
+    FichierSortie sortie;
+    if (!sortie.OuvreCible(chemin)) return false;
     VrmlFile vrml;
-    const bool ecrit = vrml.WriteSingle(fichier, objet);
-    return FermeVrml(fichier, ecrit && !vrml.IsErreurEcriture(), chemin);
+    const bool ecrit = vrml.WriteSingle(sortie.GetFlux(), objet);
+    return ecrit && !vrml.IsErreurEcriture() && sortie.Termine();
 }

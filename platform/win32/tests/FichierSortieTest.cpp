@@ -15,6 +15,7 @@
 
 #include "platform/win32/VerrouExclusif.h"
 #include "platform/win32/tests/DossierTemporaire.h"
+#include "platform/win32/tests/EcritureInterrompue.h"
 
 namespace fs = std::filesystem;
 
@@ -30,29 +31,6 @@ std::vector<std::string> Autres(const DossierTemporaire& d, std::initializer_lis
     }
     return r;
 }
-
-// A file size limit of the process for the test's life: writes past it fail (EFBIG), as they
-// would on a full disk.
-class LimiteTaille {
-public:
-    explicit LimiteTaille(rlim_t octets)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_avant);
-        m_signal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limite = m_avant;
-        limite.rlim_cur = octets;
-        ::setrlimit(RLIMIT_FSIZE, &limite);
-    }
-    ~LimiteTaille()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_avant);
-        std::signal(SIGXFSZ, m_signal);
-    }
-
-private:
-    rlimit m_avant{};
-    void (*m_signal)(int) = SIG_DFL;
-};
 
 TEST(FichierSortie, ACompletedWriteReplacesTheTargetAndLeavesNothingElse)
 {
