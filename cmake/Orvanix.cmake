@@ -1,14 +1,33 @@
-# The folders whose test programs start Qt's own threads (the thread pool that paints and
-# converts images, the file dialog's gatherer, the D-Bus connection): the thread sanitizer
-# cannot see the locks of Debian's uninstrumented Qt, so these programs also carry the label
-# fils-qt, which the tsan test preset leaves out. A test run under the virtual display carries
-# it too (its own set_tests_properties). Mesa's llvmpipe threads are not among them: the tsan
-# preset runs Mesa without them (LP_NUM_THREADS=0).
+# The tests whose runs start Qt's own threads: the painter's thread pool (Qt's raster engine
+# fills and draws large areas on its own threads), the file dialog's gatherer. The thread
+# sanitizer cannot see the locks of Debian's uninstrumented Qt, so these tests also carry the
+# label fils-qt, which the tsan test preset leaves out; every other test runs under it. Found
+# by running each test of every window test program and noting the threads it starts whose
+# code lies in Qt's libraries: for each program (by its folder), the test suites that do. A
+# test run under the virtual display carries the label too (its own set_tests_properties):
+# Qt's X11 platform reads its events on a thread. Mesa starts no thread of its own under the
+# tsan preset (no shader cache, LP_NUM_THREADS=0).
 set(ORVANIX_TESTS_FILS_QT
-    platform/ui
-    ui/app ui/batch ui/document ui/machine ui/panels ui/plan ui/preferences ui/programs ui/reports
-    ui/scene ui/setup ui/simulation ui/tools ui/trees ui/users
-    apps/CATIAOVN apps/Kalvex8 apps/Travex apps/Wendrel)
+    "apps/CATIAOVN:FenetreCatiaovn"
+    "apps/Kalvex8:FenetresKalvex8,ProgrammeKalvex8"
+    "apps/Travex:Constructeur,ConstructionTravex,Langues/LibellesElement,PassationTravex"
+    "apps/Wendrel:CExportDefinitionDlg,Page"
+    "platform/ui:CadreEssaiTest,NCContexteGLFenetreTest"
+    "ui/app:Application,Cameras/PiqueImageZb,DebogueurApplication,DebugCorrection,EchecsEcriture,EditionProgramme,FilmsZBuffer,ImageZbFenetres,Moteurs/CoupeKit,OngletInformation,OngletStatut,OngletsVariablesExecution,OngletsVariablesPanneau,ProprietesVues,Simulateur"
+    "ui/batch:BatchGammeDlg,DialoguesBatch,DialoguesDeveloppeur,ImportConfigCadre,SelectComputerDlg"
+    "ui/document:GammeDocFenetres"
+    "ui/machine:PositionAxes"
+    "ui/panels:TrajAffichage"
+    "ui/plan:BullesArbre,EditionArbreGamme,LienArbreScene"
+    "ui/preferences:PreferencesApplication,PreferencesFeuille"
+    "ui/programs:Debogueur,VueProgramme,VueRiche"
+    "ui/reports:ExportObjet,WizardXml"
+    "ui/scene:DialogueAffichage,MesuresZb,SceneCommandes,SceneComparaison,SceneFilm,SceneKit,SceneSelection,VueSection,VueTournage"
+    "ui/setup:DialoguesObjet,FctInitDlgTest,MachineDlgTest,PagesBrut,PagesModele,PlacementPiece,Positionnement"
+    "ui/simulation:ElementsFonctionDlgTest,LumieresDlgTest,PlansCoupeDlgTest,SimulationDlgTest"
+    "ui/tools:OutilsDlgTest,OutilsTournageTest,SousDialoguesOutilsTest"
+    "ui/trees:OngletJournal"
+    "ui/users:GestionUtilisateurs")
 
 # One GoogleTest program a folder, labelled with the folder:
 #   orvanix_tests(<folder> <sources...>)   e.g. orvanix_tests(core/files tests/NCFileTest.cpp)
@@ -24,12 +43,20 @@ function(orvanix_tests folder)
   target_link_libraries(${name} PRIVATE orvanix_engine GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE ORVANIX_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   gtest_discover_tests(${name} PROPERTIES LABELS ${folder} DISCOVERY_TIMEOUT 60)
-  if(folder IN_LIST ORVANIX_TESTS_FILS_QT)
-    # gtest_discover_tests passes one label only: the tests it found get both once CTest has
-    # read them (the include files run in order).
+  set(suites)
+  foreach(entree IN LISTS ORVANIX_TESTS_FILS_QT)
+    if(entree MATCHES "^${folder}:(.*)$")
+      string(REPLACE "," "|" suites "${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+  if(suites)
+    # gtest_discover_tests passes one label only: the tests it found of those suites get both
+    # once CTest has read them (the include files run in order).
     set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_fils_qt.cmake)
     file(WRITE ${script} "foreach(t IN LISTS ${name}_TESTS)\n"
-                         "  set_tests_properties(\"\${t}\" PROPERTIES LABELS \"${folder};fils-qt\")\n"
+                         "  if(t MATCHES \"^(${suites})[.]\")\n"
+                         "    set_tests_properties(\"\${t}\" PROPERTIES LABELS \"${folder};fils-qt\")\n"
+                         "  endif()\n"
                          "endforeach()\n")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
   endif()

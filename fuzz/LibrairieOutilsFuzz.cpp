@@ -1,5 +1,6 @@
 // Tool libraries (".lib"): assemblies and parts created by their type codes, each reading its
-// keys, then the profile every tool builds from its dimensions.
+// keys, then the profile every tool builds from its dimensions and its display object (the
+// turned solid of a cutter, the extruded body of an insert).
 #include "fuzz/OutilsFuzz.h"
 #include "tools/kinds/NCOutilAccessoire.h"
 #include "tools/kinds/NCOutilCAO2D.h"
@@ -7,6 +8,7 @@
 #include "tools/kinds/NCOutilFraisageFichier.h"
 #include "tools/kinds/NCOutilTourCAO2D.h"
 #include "tools/library/NCOutilLib.h"
+#include "tools/library/NCOutilLibElement.h"
 #include "tools/model/NCOutil.h"
 
 namespace {
@@ -27,7 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
     if (chemin.empty()) return 0;
     NCOutilLib lib;
     lib.Charge(chemin.c_str());
-    for (int i = 0; i < lib.GetNombre(); ++i)
-        if (NCOutil* outil = lib.GetOutil(i); outil && !FormeDeFichier(outil)) outil->GetProfilOutil();
+    for (int i = 0; i < lib.GetNombre(); ++i) {
+        NCOutil* outil = lib.GetOutil(i);
+        if (!outil || FormeDeFichier(outil)) continue;
+        outil->GetProfilOutil();
+        if (NCOutilLibElement* element = lib.GetElement(i)) element->GetObjetGraphiqueOutil(true);
+    }
     return 0;
 }

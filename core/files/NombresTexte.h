@@ -7,10 +7,15 @@
 // the long range, a minus sign wrapping an unsigned value), then narrowed.
 #include <cstddef>
 
+class CString;
+
+// The reader walks the caller's characters: the text must outlive it (a temporary text,
+// which would leave it reading freed memory, is refused here).
 class NCLecteurNombres {
 public:
     explicit NCLecteurNombres(const char* texte);
     NCLecteurNombres(const char* debut, const char* fin);
+    explicit NCLecteurNombres(const CString&& texte) = delete;
 
     // Each reads the next number and advances past it; false (the value unchanged and
     // nothing passed) when no number starts there.

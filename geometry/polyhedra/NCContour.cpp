@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -153,6 +155,28 @@ NCSommet* VoisinElement(const Boucle& b, int i, bool avant)
 
 NCSommet* Avant(const Boucle& b, const NCSommet* v) { return VoisinElement(b, Indice(b, v), true); }
 NCSommet* Apres(const Boucle& b, const NCSommet* v) { return VoisinElement(b, Indice(b, v), false); }
+
+// Each vertex's first place in the loop, where Indice finds it: a walk over a loop that does
+// not change reaches the neighbours of all its vertices in n steps instead of n².
+class PlacesBoucle {
+public:
+    explicit PlacesBoucle(const Boucle& b) : m_b(b)
+    {
+        m_places.reserve(b.size());
+        for (size_t i = 0; i < b.size(); ++i) m_places.try_emplace(b[i], int(i));
+    }
+    NCSommet* Avant(const NCSommet* v) const { return VoisinElement(m_b, Place(v), true); }
+    NCSommet* Apres(const NCSommet* v) const { return VoisinElement(m_b, Place(v), false); }
+
+private:
+    int Place(const NCSommet* v) const
+    {
+        const auto p = m_places.find(v);
+        return p == m_places.end() ? -1 : p->second;
+    }
+    const Boucle& m_b;
+    std::unordered_map<const NCSommet*, int> m_places;
+};
 
 // Removes every occurrence of v and closes the loop again.
 void Retire(Boucle& b, const NCSommet* v)
@@ -565,6 +589,7 @@ bool NCContour::Triangule(NCListeS<NCSommet*>& boucle, NCListeS<NCFacette>& tria
         std::vector<NCSommet*> l1, l2;
         const size_t n = b.size();
         if (n > 4) {
+            const PlacesBoucle places(b);
             for (size_t i = 0; i + 1 < n; ++i) {
                 NCSommet* v = b[i];
                 v->marque = 0;
@@ -576,8 +601,8 @@ bool NCContour::Triangule(NCListeS<NCSommet*>& boucle, NCListeS<NCFacette>& tria
                         continue;
                     }
                 }
-                NCSommet* p = Avant(b, v);
-                NCSommet* s = Apres(b, v);
+                NCSommet* p = places.Avant(v);
+                NCSommet* s = places.Apres(v);
                 if (IsPresDeDroite(*p, *v, *s, 1e-4f)) {
                     v->marque = 1;
                     l2.push_back(v);
@@ -642,7 +667,7 @@ bool NCContour::Triangule(NCListeS<NCSommet*>& boucle, NCListeS<NCFacette>& tria
     // Second phase: the sharpest acceptable corner, first against the prism, then
     // with the loop's first vertex as reference.
     int essai = 0;
-    std::vector<NCSommet*> essayes;
+    std::unordered_set<const NCSommet*> essayes;
     while (b.size() > 3) {
         if (b.size() == 4) {
             NCFacette tri = Triangle(b[0], b[1], b[2]);
@@ -653,9 +678,10 @@ bool NCContour::Triangule(NCListeS<NCSommet*>& boucle, NCListeS<NCFacette>& tria
         }
         NCSommet* choisi = nullptr;
         float meilleur = 6.3006387f;
+        const PlacesBoucle places(b);
         for (NCSommet* v : b) {
-            if (std::find(essayes.begin(), essayes.end(), v) != essayes.end()) continue;
-            const float a = std::fabs(Angle(*Avant(b, v) - *v, *Apres(b, v) - *v));
+            if (essayes.contains(v)) continue;
+            const float a = std::fabs(Angle(*places.Avant(v) - *v, *places.Apres(v) - *v));
             if (a < meilleur) {
                 meilleur = a;
                 choisi = v;
@@ -680,7 +706,7 @@ bool NCContour::Triangule(NCListeS<NCSommet*>& boucle, NCListeS<NCFacette>& tria
             coupe(tri, choisi);
             essayes.clear();
         } else {
-            essayes.push_back(choisi);
+            essayes.insert(choisi);
         }
     }
     VersListe(b, boucle);

@@ -93,16 +93,13 @@ int NCPrismeFace::ClasseArete(const NCArete& arete, float a) const
     return 0;
 }
 
-void NCPrisme::Construit(NCListe<NCSommet*>& sommets, const NCVecteur3D& dir)
+void NCPrisme::Construit(const NCListeS<NCSommet*>& sommets, const NCVecteur3D& dir)
 {
     faces.Vide();
     direction = dir;
-    const UINT n = sommets.GetNombre();
-    for (UINT i = 0; i + 1 < n; ++i) {
-        NCSommet* a = *sommets.Element(i);
-        NCSommet* b = *sommets.Element(i + 1);
-        faces.AjouteElement()->Construit(a, b, direction);
-    }
+    // Walked node to node: reaching each by its index would make a loop of n vertices cost n².
+    for (auto* n = sommets.GetPremier(); n && n->Suivant(); n = n->Suivant())
+        faces.AjouteElement()->Construit(n->valeur, n->Suivant()->valeur, direction);
 }
 
 bool NCPrisme::AreteDansPrisme(const NCArete& arete, float tol) const

@@ -43,7 +43,7 @@ public:
     void Vide() { faces.Vide(); }
     // One wall for each pair of consecutive vertices of the list (a closed loop is
     // given with its first vertex repeated at the end).
-    void Construit(NCListe<NCSommet*>& sommets, const NCVecteur3D& dir);
+    void Construit(const NCListeS<NCSommet*>& sommets, const NCVecteur3D& dir);
     bool AreteDansPrisme(const NCArete& arete, float tol) const;
     bool ContientPoint(const NCSommet& s) const;
     bool CroiseParite(const NCArete& arete, float tol) const;

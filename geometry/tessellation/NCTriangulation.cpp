@@ -3,6 +3,7 @@
 #include "services/application/CrochetsApplication.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <cmath>
 #include <cstdint>
@@ -528,11 +529,64 @@ int NCTriangulation::ChercheDiagonale(NCListeTabFixe<NCSommet>& p, int i, int mo
     return ChercheDiagonale(p, i, mode, nullptr, Places(p).data());
 }
 
+// The vertices of a polygon by cube of twice the greatest distance of a diagonal's candidate:
+// a vertex nearer than that to another lies in its cube or in one of the 26 around it (a
+// float distance below it leaves every coordinate's difference well below the cube's side).
+class NCSommetsProches {
+public:
+    static constexpr float DISTANCE = 100000.0f;
+
+    NCSommetsProches(NCSommet* const* places, int n)
+    {
+        for (int k = 0; k < n; ++k) {
+            const NCVecteur3D& q = places[k]->m_PN.m_Point;
+            if (std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z)) m_Cubes[Cube(q)].push_back(k);
+        }
+    }
+
+    // Some vertex other than the one at place i lies nearer to it than DISTANCE.
+    bool Existe(NCSommet* const* places, int i) const
+    {
+        const NCVecteur3D& r = places[i]->m_PN.m_Point;
+        if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.z)) return false;
+        const Cle c = Cube(r);
+        for (int64_t dx = -1; dx <= 1; ++dx)
+            for (int64_t dy = -1; dy <= 1; ++dy)
+                for (int64_t dz = -1; dz <= 1; ++dz) {
+                    const auto cube = m_Cubes.find({c[0] + dx, c[1] + dy, c[2] + dz});
+                    if (cube == m_Cubes.end()) continue;
+                    for (int k : cube->second)
+                        if (k != i && r.Distance(places[k]->m_PN.m_Point) < DISTANCE) return true;
+                }
+        return false;
+    }
+
+private:
+    using Cle = std::array<int64_t, 3>;
+    struct Hache {
+        size_t operator()(const Cle& c) const
+        {
+            return size_t(uint64_t(c[0]) * 73856093u ^ uint64_t(c[1]) * 19349663u ^ uint64_t(c[2]) * 83492791u);
+        }
+    };
+    // Clamped far inside int64's range, so that neighbours' indices never overflow.
+    static Cle Cube(const NCVecteur3D& q)
+    {
+        auto indice = [](float x) {
+            return int64_t(std::clamp(std::floor(double(x) / (2.0 * DISTANCE)), -4.0e18, 4.0e18));
+        };
+        return {indice(q.x), indice(q.y), indice(q.z)};
+    }
+    std::unordered_map<Cle, std::vector<int>, Hache> m_Cubes;
+};
+
 int NCTriangulation::ChercheDiagonale(NCListeTabFixe<NCSommet>& p, int i, int mode, const NCGrilleAretes* aretes,
-                                      NCSommet* const* places)
+                                      NCSommet* const* places, const NCSommetsProches* proches)
 {
     const int n = int(p.GetNombre());
     if (i < 0 || i >= n) return -1;
+    // No vertex near enough to be a candidate: the walk below could only answer -1.
+    if (proches && !proches->Existe(places, i)) return -1;
     int k0 = i + n / 2;
     if (k0 >= n) k0 -= n;
     const int ip = VoisinDistinct(places, n, i, -1, NCSommet::MARQUE_INSERE);
@@ -576,7 +630,7 @@ int NCTriangulation::ChercheDiagonale(NCListeTabFixe<NCSommet>& p, int i, int mo
                         mode == 2 || std::fabs(r.m_fAngle - (AngleOriente(pp.m_PN, r.m_PN, c.m_PN) +
                                                              AngleOriente(c.m_PN, r.m_PN, nn.m_PN))) <= 10.0f;
                     const float d = r.m_PN.m_Point.Distance(c.m_PN.m_Point);
-                    if (partage && d < 100000.0f) candidats.push_back({d, k});
+                    if (partage && d < NCSommetsProches::DISTANCE) candidats.push_back({d, k});
                 }
             }
         }
@@ -619,6 +673,7 @@ bool NCTriangulation::Triangule(NCListeTabFixe<NCSommet>& p, int mode, int profo
     }
 
     std::unique_ptr<NCGrilleAretes> grille;
+    std::unique_ptr<NCSommetsProches> proches;
     const std::vector<NCSommet*> places = Places(p);
     for (int i = 0; i < n; ++i) {
         NCSommet& r = *places[size_t(i)];
@@ -635,8 +690,11 @@ bool NCTriangulation::Triangule(NCListeTabFixe<NCSommet>& p, int mode, int profo
         if (profondeur >= PROFONDEUR_MAX_DECOUPE) continue;
         // The vertices do not move while the reflex corners are examined: their edges are
         // put in a grid once, at the first search.
-        if (!grille) grille = std::make_unique<NCGrilleAretes>(NCGrilleAretes::AretesPolygone(p));
-        const int j = ChercheDiagonale(p, i, mode, grille.get(), places.data());
+        if (!grille) {
+            grille = std::make_unique<NCGrilleAretes>(NCGrilleAretes::AretesPolygone(p));
+            proches = std::make_unique<NCSommetsProches>(places.data(), n);
+        }
+        const int j = ChercheDiagonale(p, i, mode, grille.get(), places.data(), proches.get());
         if (j < 0) continue;
         if (i == 0) {
             bool inseres = true;

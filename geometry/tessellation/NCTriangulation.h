@@ -13,6 +13,7 @@
 class NCSurface;
 class NCPolygoneTravail;
 class NCGrilleAretes;
+class NCSommetsProches;
 class NCTessellationPiece;
 
 // One end of a segment handed to the edge refinement: its 3-D point and its (u, v).
@@ -166,10 +167,10 @@ public:
 private:
     bool Triangule(NCListeTabFixe<NCSommet>& polygone, int mode, int profondeur);
     bool Decoupe(NCListeTabFixe<NCSommet>& polygone, int i, int j, int mode, int profondeur);
-    // ChercheDiagonale with the polygon's edges already in a grid (null: the full walk) and
-    // its vertices by place.
+    // ChercheDiagonale with the polygon's edges already in a grid (null: the full walk), its
+    // vertices by place and, when given, by cube (NCSommetsProches).
     int ChercheDiagonale(NCListeTabFixe<NCSommet>& polygone, int i, int mode, const NCGrilleAretes* aretes,
-                         NCSommet* const* places);
+                         NCSommet* const* places, const NCSommetsProches* proches = nullptr);
     bool CoupeOreilles(NCListeTabFixe<NCSommet>& polygone, int mode);
     bool TriangleFinal(NCListeTabFixe<NCSommet>& polygone);
     bool Force(NCPolygoneTravail& polygone);

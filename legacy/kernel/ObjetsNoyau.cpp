@@ -44,6 +44,11 @@ void MaillageDepuisObjet(const ZBObjetAffichage& objet, ZBMaillage* m, int coule
 int ObjetMaillageRevolution(NoyauAncien& k, ZBMaillage* m, int axe, int nombre, const float* points, int mode)
 {
     if (nombre < 2 || !points) return 0;
+    // A tolerance too fine for the profile's size builds nothing: said in the journal.
+    if (const std::string refus = ZBRefusRevolution(k.zb, nombre, points, mode == 1); !refus.empty()) {
+        Journal(k, refus.c_str());
+        return 0;
+    }
     ZBObjetAffichage objet;
     ZBInitObjetAffichage(&objet);
     ZBRevolution(k.zb, &objet, axe, nombre, points, mode == 1);

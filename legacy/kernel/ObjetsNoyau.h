@@ -130,7 +130,7 @@ struct SlotsNoyau {
 void ObjetInit(NoyauAncien& k, ObjetNoyau* objet);
 void ObjetLibere(NoyauAncien& k, ObjetNoyau* objet, int garde);
 // The mesh of the solid of revolution of a (u, r) profile about the axis of the code; 0 on
-// failure.
+// failure (a profile whose mesh would pass the engine's bound is refused in the journal).
 int ObjetMaillageRevolution(NoyauAncien& k, ZBMaillage* maillage, int axe, int nombre, const float* points, int mode);
 void PlacementSlotRaz(PlacementSlot* placement);
 void BrideRaz(NoyauAncien& k, BrideNoyau* bride);

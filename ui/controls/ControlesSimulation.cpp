@@ -69,8 +69,10 @@ void EcritSiDifferent(CWnd& page, int id, const CString& texte)
 int LitEntierControle(const CWnd& page, int id)
 {
     // Read wide and held at the bound: a figure past an int's range would wrap to another.
+    // The text is kept for the reader's life: the reader walks its characters.
+    const CString texte = TexteControle(page, id);
     long valeur = 0;
-    NCLecteurNombres lecteur(TexteControle(page, id).c_str());
+    NCLecteurNombres lecteur(texte.c_str());
     if (!lecteur.Lit(valeur)) return 0;
     return int(std::clamp(valeur, long(-INT_MAX), long(INT_MAX)));
 }

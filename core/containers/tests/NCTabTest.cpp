@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <thread>
 
@@ -246,9 +247,10 @@ TEST(NCTab, ConstAccessStopsAtTheCount)
     EXPECT_EQ(t.GetNombre(), 1u);
 }
 
-// An element type over the default new alignment, which counts its living copies.
+// An element type over the default new alignment, which counts its living copies (from
+// whichever thread builds them).
 struct alignas(64) Compte {
-    static inline int vivants = 0;
+    static inline std::atomic<int> vivants = 0;
     int valeur = 7;
     Compte() noexcept { ++vivants; }
     Compte(const Compte& autre) noexcept : valeur(autre.valeur) { ++vivants; }

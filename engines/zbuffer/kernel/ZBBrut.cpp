@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engines/zbuffer/kernel/ZBGeometrie.h"
+#include "engines/zbuffer/kernel/ZBMessages.h"
 #include "engines/zbuffer/kernel/ZBNoyau.h"
 
 namespace {
@@ -227,18 +229,48 @@ void TraceProfil(ZBObjetAffichage* o, int n, const float* profil, float signe, c
     }
 }
 
+float RayonMaximal(int n, const float* profil)
+{
+    float rmax = 0.0f;
+    for (int i = 0; i < n; ++i) rmax = std::max(rmax, profil[2 * i + 1]);
+    return rmax;
+}
+
 } // namespace
 
-void ZBRevolution(const ZBEtatNoyau& k, ZBObjetAffichage* o, int code, int n, const float* profil, bool cercles)
+std::string ZBRefusRevolution(const ZBEtatNoyau& k, int n, const float* profil, bool cercles)
 {
-    if (n < 1) return;
+    if (n < 2 || !profil) return {};
+    const float rmax = RayonMaximal(n, profil);
+    const int nc = ZBNombrePasArc(float(ZB_2PI), rmax, k.ZBToleranceRevolution, 0);
+    const long faces = nc < 2 ? 0 : long(n - 1) * long(nc - 1);
+    const long points =
+        cercles ? long(n) * long(std::max(0, ZBNombrePasArc(float(ZB_2PI), rmax, k.ZBToleranceArc, 0))) : 0;
+    if (faces <= ZB_ELEMENTS_REVOLUTION_MAX && points <= ZB_ELEMENTS_REVOLUTION_MAX) return {};
+    const bool parFaces = faces > ZB_ELEMENTS_REVOLUTION_MAX;
+    char texte[320];
+    std::snprintf(texte, sizeof texte,
+                  "Solid of revolution refused: a profile of %d points up to radius %g at the %s tolerance %g "
+                  "would make %ld %s, more than %ld; give a coarser tolerance or a simpler profile",
+                  n, double(rmax), parFaces ? "revolution" : "arc",
+                  double(parFaces ? k.ZBToleranceRevolution : k.ZBToleranceArc), parFaces ? faces : points,
+                  parFaces ? "faces" : "circle points", ZB_ELEMENTS_REVOLUTION_MAX);
+    return texte;
+}
+
+bool ZBRevolution(const ZBEtatNoyau& k, ZBObjetAffichage* o, int code, int n, const float* profil, bool cercles)
+{
+    if (n < 1) return true;
+    if (const std::string refus = ZBRefusRevolution(k, n, profil, cercles); !refus.empty()) {
+        ZBAffiche(refus.c_str(), "ZBRevolution");
+        return false;
+    }
     const float signe = code <= 0 ? -1.0f : 1.0f;
     int axes[3];
     ZBAxesRevolution(code, &axes[0], &axes[1], &axes[2]);
-    float rmax = 0.0f;
-    for (int i = 0; i < n; ++i) rmax = std::max(rmax, profil[2 * i + 1]);
+    const float rmax = RayonMaximal(n, profil);
     const int nc = ZBNombrePasArc(float(ZB_2PI), rmax, k.ZBToleranceRevolution, 0);
-    if (nc < 2) return;
+    if (nc < 2) return true;
     const int u = nc - 1;
     std::vector<float> cercle(size_t(2 * nc));
     ZBCercle(nc, 1.0f, cercle.data());
@@ -299,6 +331,7 @@ void ZBRevolution(const ZBEtatNoyau& k, ZBObjetAffichage* o, int code, int n, co
         TraceProfil(o, n, profil, signe, axes, axes[2], -1.0f, couleur);
     }
     ZBBoiteObjet(o);
+    return true;
 }
 
 std::vector<float> ZBChaineContour(const ZBElementContour* contour, int n, int* nombre, int axe, int* ferme)

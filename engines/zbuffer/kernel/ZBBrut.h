@@ -67,10 +67,19 @@ int ZBSegmentDepart(const ZBSegmentProfil* segments, const std::vector<char>& di
 // stored in the record and revolved; 0.
 int ZBChaineEtRevolution(const ZBEtatNoyau& k, const ZBSegmentProfil* segments, int n, int v, ZBBrut* brut,
                          int fermeture);
+// The most faces, and the most circle points, a revolved solid is given (some 60 MB of
+// faces): a real tool or stock needs far fewer at any tolerance its size calls for.
+constexpr long ZB_ELEMENTS_REVOLUTION_MAX = 500000;
+// Why the revolution of a profile of n points at the kernel's revolution (and, with cercles,
+// arc) tolerance is refused: a tolerance too fine for the profile's radius, or a profile of
+// too many points, would pass ZB_ELEMENTS_REVOLUTION_MAX. Empty when it is admitted.
+std::string ZBRefusRevolution(const ZBEtatNoyau& k, int n, const float* points, bool cercles);
 // The solid of a profile of n (axial, radial) points about a revolution code: faces in groups
 // of bounded size, the profile's outlines and, with cercles, its circles. Nothing when the
-// largest radius gives no circle points at the revolution tolerance.
-void ZBRevolution(const ZBEtatNoyau& k, ZBObjetAffichage* objet, int code, int n, const float* points, bool cercles);
+// largest radius gives no circle points at the revolution tolerance. A refused profile
+// (ZBRefusRevolution) builds nothing either: its reason goes to the display hook and the
+// answer is false.
+bool ZBRevolution(const ZBEtatNoyau& k, ZBObjetAffichage* objet, int code, int n, const float* points, bool cercles);
 // The edges of an outline chained into one polyline of (radial, axial) points, from an open
 // end (ends meet within 0.01), or from the first edge when every end meets another (ferme 1).
 std::vector<float> ZBChaineContour(const ZBElementContour* contour, int n, int* nombre, int axe, int* ferme);

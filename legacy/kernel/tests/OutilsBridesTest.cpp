@@ -1,6 +1,7 @@
 // The legacy tool table file, tool sections for the sweep, and clamp files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -103,6 +104,36 @@ TEST(TableOutils, DefautsDUnNouvelOutil)
     EXPECT_EQ(k.outils.outils[1].numero, 2);
     EXPECT_FLOAT_EQ(k.outils.outils[1].rayon, 0.4f);
     EXPECT_EQ(k.outils.outils[1].champ15, 4000.0f);
+}
+
+TEST(TableOutils, UnMaillageTropFinPourLaTailleDeLOutilEstRefuseAuJournal)
+{
+    essai::Noyau n;
+    NoyauAncien& k = n.k;
+    ASSERT_EQ(LitTableOutils(k, nullptr, "defaut.lib"), 1);
+    // A cutter of radius 40,000 with a corner of 20,000: hundreds of profile points, and a
+    // circle of thousands of steps at 0.001.
+    OutilAncien& o = k.outils.outils[0];
+    ASSERT_EQ(FamilleOutil(k, 0), 0);
+    o.rayon = o.champ14 = 40000.0f;
+    o.rayonCoin = 20000.0f;
+    const struct {
+        float tolerance;
+        bool faces;
+    } cas[] = {{0.001f, false}, {20.0f, true}};
+    for (const auto& c : cas) {
+        k.zb.ZBToleranceRevolution = k.zb.ZBToleranceArc = c.tolerance;
+        o.geometriesFaites = false;
+        k.journal.clear();
+        const ZBMaillage* m = MaillageOutil(k, 0);
+        ASSERT_NE(m, nullptr);
+        EXPECT_FALSE(m->points.empty()) << c.tolerance; // the outlines stay
+        EXPECT_EQ(m->patches.empty(), !c.faces) << c.tolerance;
+        const bool refuse = std::any_of(k.journal.begin(), k.journal.end(), [](const std::string& l) {
+            return l.find("Solid of revolution refused") != std::string::npos;
+        });
+        EXPECT_EQ(refuse, !c.faces) << c.tolerance;
+    }
 }
 
 TEST(SectionsOutils, SectionDUnCylindreFilaireEtTourelle)

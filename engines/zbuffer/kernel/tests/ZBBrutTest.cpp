@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engines/zbuffer/kernel/ZBGeometrie.h"
+#include "engines/zbuffer/kernel/ZBMessages.h"
 #include "engines/zbuffer/kernel/ZBNoyau.h"
 #include "engines/zbuffer/tests/NoyauZB.h"
 
@@ -149,6 +151,44 @@ TEST_F(Revolution, AProfileTooThinForTheToleranceBuildsNothing)
     ZBRevolution(k, &o, 3, 4, profil, true);
     EXPECT_TRUE(o.groupes.empty());
     EXPECT_TRUE(o.commandes.empty());
+}
+
+TEST_F(Revolution, AToleranceTooFineForTheProfilesSizeIsRefusedBeforeAnythingIsBuilt)
+{
+    // A side of 2,000 points at radius 50,000: a circle of some 3,600 steps at 0.001.
+    std::vector<float> profil;
+    for (int i = 0; i < 2000; ++i) profil.insert(profil.end(), {float(i), 50000.0f});
+    static std::string vu;
+    ZBCrochetAffichage = [](const char* texte, const char* origine) { vu = std::string(origine) + ": " + texte; };
+    const struct {
+        float revolution, arc;
+        int points;
+        bool admis;
+        const char* raison;
+    } cas[] = {
+        {0.001f, 50.0f, 2000, false, "revolution tolerance 0.001 would make"},
+        {50.0f, 0.001f, 2000, false, "arc tolerance 0.001 would make"},
+        {500.0f, 500.0f, 2000, true, ""}, // some 20 steps a circle
+        {0.001f, 0.001f, 20, true, ""},   // few points: the finest circle is still admitted
+    };
+    for (const auto& c : cas) {
+        k.ZBToleranceRevolution = c.revolution;
+        k.ZBToleranceArc = c.arc;
+        vu.clear();
+        ZBObjetAffichage o;
+        EXPECT_EQ(ZBRefusRevolution(k, c.points, profil.data(), true).empty(), c.admis) << c.revolution;
+        EXPECT_EQ(ZBRevolution(k, &o, 3, c.points, profil.data(), true), c.admis) << c.revolution;
+        if (c.admis) {
+            EXPECT_FALSE(o.groupes.empty());
+            EXPECT_TRUE(vu.empty());
+            continue;
+        }
+        EXPECT_TRUE(o.groupes.empty());
+        EXPECT_TRUE(o.commandes.empty());
+        EXPECT_NE(vu.find("ZBRevolution: "), std::string::npos) << vu;
+        EXPECT_NE(vu.find(c.raison), std::string::npos) << vu;
+    }
+    ZBCrochetAffichage = nullptr;
 }
 
 TEST_F(Revolution, OutlinesChainFromAnOpenEndOrRoundAClosedLoop)
