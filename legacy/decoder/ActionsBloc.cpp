@@ -404,11 +404,17 @@ int ActionSection(NoyauAncien& k)
         int numero = 0;
         if (!EntierSignale(k, a.p2, numero)) return Fait(k);
         if (a.p1 < 0.0f) {
-            for (size_t i = l.size(); i-- > 0;)
-                if (l[i].niveau == niveau && l[i].numero == numero) l.erase(l.begin() + long(i));
+            // The loop that starts at this block ends, with the loops opened inside it; the
+            // loops around it stay open (unnumbered loops share the number 0).
+            if (niveau >= 0 && niveau < NB_NIVEAUX_BANDE) {
+                const long position = d.lec.niveaux[niveau].positionBloc;
+                for (size_t i = l.size(); i-- > 0;)
+                    if (l[i].niveau == niveau && l[i].position == position) {
+                        l.erase(l.begin() + long(i), l.end());
+                        break;
+                    }
+            }
             SauteFinBoucle(k, niveau, numero, int(a.p3));
-            // A FOR that ends starts from its first value the next time it is read.
-            if (int(a.p3) == FN_COND_ENDF) d.lec.premierPassage = 1;
         } else if (niveau >= 0 && niveau < NB_NIVEAUX_BANDE) {
             const long position = d.lec.niveaux[niveau].positionBloc;
             if (l.empty() || l.back().niveau != niveau || l.back().position != position)

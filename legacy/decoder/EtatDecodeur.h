@@ -678,7 +678,6 @@ struct Lecture {
     int bandeCommencee = 1;
     PileSi si;
     int etatDo = 0;
-    int premierPassage = 1;
     int forEnAttente = 0;
     int sautEnCours = 0;
     int bouclesOuvertes = 0;

@@ -750,8 +750,9 @@ int FinBlocExecution(NoyauAncien& k)
         TraceEtat(k, 23);
     }
     if (d.lec.finBoucle != 0) {
-        // The end of a loop: back to the block of its WHILE, which tests it again. An END that
-        // closes no loop of the level is an error, and the reading goes on after it.
+        // The end of a loop: back to the block of its WHILE, which tests it again, the loop kept
+        // open (the loops opened inside it are done). An END that closes no loop of the level is
+        // an error, and the reading goes on after it.
         const int numero = d.lec.finBoucle;
         d.lec.finBoucle = 0;
         std::vector<BoucleOuverte>& l = d.lec.boucles;
@@ -762,7 +763,7 @@ int FinBlocExecution(NoyauAncien& k)
             if (!ouverte) ouverte = &l[i];
             if (numero > 0 && l[i].numero != numero) continue;
             const long position = l[i].position;
-            l.erase(l.begin() + long(i), l.end());
+            l.erase(l.begin() + long(i) + 1, l.end());
             PositionneBande(k, d.lec.niveau, position);
             return 0;
         }

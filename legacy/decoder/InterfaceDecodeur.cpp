@@ -337,7 +337,6 @@ void RazPileSi(NoyauAncien& k)
 {
     EtatDecodeur& d = Dec(k);
     d.lec.si = PileSi{};
-    d.lec.premierPassage = 1;
     d.lec.forEnAttente = 0;
 }
 

@@ -183,8 +183,20 @@ std::string Rogne(const std::string& t)
     return t.substr(a, b - a);
 }
 
+// True when the block being read starts a loop still open on its level: the reading came back
+// to it from the loop's end.
+static bool BoucleOuverteAuBloc(const EtatDecodeur& d)
+{
+    const int n = d.lec.niveau;
+    if (n < 0 || n >= NB_NIVEAUX_BANDE) return false;
+    const long position = d.lec.niveaux[n].positionBloc;
+    for (const BoucleOuverte& b : d.lec.boucles)
+        if (b.niveau == n && b.position == position) return true;
+    return false;
+}
+
 // The FOR statement rewritten as an assignment and a WHILE loop over its variable: the start
-// value on the first pass, the step after. NUM760 writes the assignment between the expression
+// value on the first pass (its loop not open yet), the step after. NUM760 writes the assignment between the expression
 // brackets, which the block reader carries out at once (CrochetsBloc), so that the loop test
 // read next on the line tests the value it gives.
 void RecritFor(NoyauAncien& k, std::string& texte, int p, bool num, char ouvre, char ferme)
@@ -220,10 +232,9 @@ void RecritFor(NoyauAncien& k, std::string& texte, int p, bool num, char ouvre, 
         }
     }
     const std::string comparaison = descendant ? ">=" : "<=";
-    const std::string tete = d.lec.premierPassage
+    const std::string tete = !BoucleOuverteAuBloc(d)
                                  ? affectation
                                  : v + "=" + v + (descendant ? "-" : "+") + (pasTexte.empty() ? "1" : pasTexte);
-    d.lec.premierPassage = 0;
     if (num)
         texte = ouvre + tete + ferme + " WHILE " + v + comparaison + borne + (aDo ? "DO" : "");
     else

@@ -126,7 +126,7 @@ TEST_F(Blocs, InstructionsStructureesNumReecrites)
 }
 
 // FOR becomes the bracketed assignment and a WHILE over the loop variable: the start value on
-// the first pass, the step on the later ones; the text before FOR is dropped under NUM760 and
+// the first pass, the step on the later ones (the reading back at the block of an open loop); the text before FOR is dropped under NUM760 and
 // kept by the SINUMERIK 840D variant, which writes no brackets and steps by one.
 TEST_F(Blocs, ForReecritEnWhile)
 {
@@ -149,7 +149,9 @@ TEST_F(Blocs, ForReecritEnWhile)
         LitLignesConfiguration(k, "crochets=[,],\n");
         const std::string texte = c.texte;
         const int debut = int(texte.find("FOR"));
-        Dec(k).lec.premierPassage = 1;
+        Dec(k).lec.boucles.clear();
+        Dec(k).lec.niveau = 0;
+        Dec(k).lec.niveaux[0].positionBloc = 120;
         for (const char* attendu : {c.premier, c.suivant}) {
             std::string t = texte;
             int p = debut;
@@ -158,7 +160,9 @@ TEST_F(Blocs, ForReecritEnWhile)
             EXPECT_EQ(p, -1);
             EXPECT_EQ(Dec(k).lec.forEnAttente, 1);
             Dec(k).lec.forEnAttente = 0;
+            Dec(k).lec.boucles.push_back({0, 120, 0, FN_COND_ENDF});
         }
+        Dec(k).lec.niveau = -1;
     }
 }
 

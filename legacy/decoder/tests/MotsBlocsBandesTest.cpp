@@ -39,6 +39,12 @@ TEST_F(MotsBlocs, BouclesEtBranchesNum)
         {"FOR DOWNTO BY",
          "%10\nN10 G0 X0 Y0 Z5\nN20 FOR L1=6 DOWNTO 2 BY 2 DO\nN30 G1 YL1 F100\nN40 ENDF\nN50 M2\n",
          {{0, 0, 5}, {0, 6, 5}, {0, 4, 5}, {0, 2, 5}}},
+        // A FOR inside a FOR: the inner loop starts from its first value on each outer pass,
+        // and the outer one goes on after the inner one ends.
+        {"FOR dans un FOR",
+         "%10\nN10 G0 X0 Y0 Z5\nN20 FOR L1=1 TO 2 DO\nN30 FOR L2=1 TO 2 DO\nN40 G1 XL1 YL2 F100\nN50 ENDF\n"
+         "N60 ENDF\nN70 G0 Z50\nN80 M2\n",
+         {{0, 0, 5}, {1, 1, 5}, {1, 2, 5}, {2, 1, 5}, {2, 2, 5}, {2, 2, 50}}},
         // REPEAT ... UNTIL: the body runs until the test is true, at least once.
         {"REPEAT",
          "%10\nN10 G0 X0 Y0 Z5\nN15 L1=0\nN20 REPEAT\nN30 L1=L1+1\nN40 G1 XL1 F100\nN50 UNTIL L1>=3\nN60 G0 Z50\n"
