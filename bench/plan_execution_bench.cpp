@@ -10,7 +10,8 @@
 // it), the recorded size and the heap the saved states hold, each per block; the sizes show
 // how they grow.
 // Speed: ours in the thread's processor time, rs274's in wall time (its start included) and in
-// the processor time of the child, which a loaded machine disturbs least.
+// the processor time of the child, which a loaded machine disturbs least; both in turn on the
+// same program, with their ratio beside its goal (PlanContreRs274).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -190,6 +191,7 @@ void RecalculPlan(benchmark::State& state)
     state.counters["heap bytes/block"] = octetsTas;
     state.counters["record bytes/block"] = octetsRecords;
     state.counters["saved-state bytes/block"] = octetsEtats;
+    state.counters["goal resident bytes/block"] = 150.0;
 }
 BENCHMARK(RecalculPlan)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(10000)->Arg(100000)->Arg(1000000);
 
@@ -200,18 +202,32 @@ double SecondesFil()
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-// The thread's processor seconds of one recalculation of the plan (opened beforehand); -1
-// when it does not open or runs with errors.
-double SecondesPlan(const std::string& plan)
+double SecondesMur()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+double Mediane(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// The thread's processor seconds of one recalculation of the plan (opened beforehand), and
+// its real seconds in mur when given; -1 when it does not open or runs with errors.
+double SecondesPlan(const std::string& plan, double* mur = nullptr)
 {
     auto gamme = std::make_unique<NCGammeSelection>();
     SetGammeCourante(gamme.get());
     double secondes = -1;
     if (gamme->Charge(CheminWindows(plan.c_str())) == 0 && gamme->ChargeTout()) {
         gamme->PrepareExecution();
-        const double debut = SecondesFil();
+        const double debut = SecondesFil(), debutMur = SecondesMur();
         gamme->Recalcule(0);
         secondes = SecondesFil() - debut;
+        if (mur) *mur = SecondesMur() - debutMur;
         NCMachineMove* machine = gamme->GetMachine(0)->GetMachineMove();
         if (!gamme->GetListeRecordsCourante() || machine->GetStatistique(0)->m_nErreurs != 0) secondes = -1;
     }
@@ -279,32 +295,38 @@ void DecodeurAncien(benchmark::State& state)
             rapports.push_back(d / p);
         }
     }
-    auto mediane = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    };
-    state.counters["decoder blocks/s"] = double(nombreBlocs) / mediane(decodeur);
-    state.counters["plan blocks/s"] = double(nombreBlocs) / mediane(execution);
+    state.counters["decoder blocks/s"] = double(nombreBlocs) / Mediane(decodeur);
+    state.counters["plan blocks/s"] = double(nombreBlocs) / Mediane(execution);
     state.counters["decoder records"] = double(enregistrements);
-    state.counters["time vs plan"] = mediane(rapports);
+    state.counters["time vs plan"] = Mediane(rapports);
     state.counters["min time vs plan"] = *std::min_element(rapports.begin(), rapports.end());
     state.counters["max time vs plan"] = *std::max_element(rapports.begin(), rapports.end());
     state.counters["goal time vs plan"] = 1.0;
 }
 BENCHMARK(DecodeurAncien)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(100000);
 
-// rs274 -g on the same program, its canonical commands to /dev/null.
-void Rs274(benchmark::State& state)
+// The plan of a number of blocks and its program as rs274 reads it (the same text under .ngc,
+// beside it); empty, the benchmark skipped, when rs274 or the installation is missing.
+std::string ProgrammeRs274(benchmark::State& state, int nombreBlocs, std::string& plan)
 {
-    const int nombreBlocs = int(state.range(0));
-    const std::string plan = Plan(nombreBlocs);
+    plan = Plan(nombreBlocs);
     if (!rs274::Installe() || plan.empty()) {
         state.SkipWithError("rs274 (linuxcnc-uspace) is not installed");
-        return;
+        return {};
     }
     const fs::path iso = fs::path(plan).parent_path().parent_path() / "ISO" / fs::path(plan).stem();
     const std::string programme = iso.string() + ".ngc";
     fs::copy_file(iso.string() + ".iso", programme, fs::copy_options::overwrite_existing);
+    return programme;
+}
+
+// rs274 -g on the same program, its canonical commands to /dev/null.
+void Rs274(benchmark::State& state)
+{
+    const int nombreBlocs = int(state.range(0));
+    std::string plan;
+    const std::string programme = ProgrammeRs274(state, nombreBlocs, plan);
+    if (programme.empty()) return;
     long blocs = 0;
     double secondesCpu = 0;
     for (auto _ : state) {
@@ -320,5 +342,53 @@ void Rs274(benchmark::State& state)
     if (secondesCpu > 0) state.counters["cpu blocks/s"] = double(blocs) / secondesCpu;
 }
 BENCHMARK(Rs274)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime()->Arg(10000)->Arg(100000)->Arg(1000000);
+
+// Plan execution and rs274 on the same program in turn, five pairs, each going first in turn:
+// rs274's time over ours (the median of the pairs), ours in the thread's processor time and
+// real time against rs274's processor time (its child's) and real time (its start
+// included), beside the goal of 1.5; processor time is what a loaded machine disturbs least.
+void PlanContreRs274(benchmark::State& state)
+{
+    const int nombreBlocs = int(state.range(0));
+    std::string plan;
+    const std::string programme = ProgrammeRs274(state, nombreBlocs, plan);
+    if (programme.empty()) return;
+    std::vector<double> processeur, reel, nousCpu, nousMur;
+    for (auto _ : state) {
+        for (int paire = 0; paire < 5; ++paire) {
+            double cpu = 0, mur = 0, murRs = 0;
+            const auto rs = [&] {
+                const double debut = SecondesMur();
+                const bool lance = rs274::Lance(programme, &cpu);
+                murRs = SecondesMur() - debut;
+                return lance;
+            };
+            double p = -1;
+            bool lance = false;
+            if (paire % 2 == 0) {
+                p = SecondesPlan(plan, &mur);
+                lance = rs();
+            } else {
+                lance = rs();
+                p = SecondesPlan(plan, &mur);
+            }
+            if (p <= 0 || !lance || cpu <= 0) {
+                state.SkipWithError(p <= 0 ? "the plan did not run without errors" : "rs274 did not run");
+                return;
+            }
+            nousCpu.push_back(p);
+            nousMur.push_back(mur);
+            processeur.push_back(cpu / p);
+            reel.push_back(murRs / mur);
+        }
+    }
+    state.counters["plan cpu blocks/s"] = double(nombreBlocs) / Mediane(nousCpu);
+    state.counters["plan real blocks/s"] = double(nombreBlocs) / Mediane(nousMur);
+    state.counters["speed vs rs274 cpu"] = Mediane(processeur);
+    state.counters["min speed vs rs274 cpu"] = *std::min_element(processeur.begin(), processeur.end());
+    state.counters["speed vs rs274 real"] = Mediane(reel);
+    state.counters["goal speed vs rs274"] = 1.5;
+}
+BENCHMARK(PlanContreRs274)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime()->Arg(100000)->Arg(1000000);
 
 } // namespace
