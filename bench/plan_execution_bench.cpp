@@ -9,6 +9,7 @@
 // the heap it adds (counted by the allocator, so that pages freed by earlier runs do not hide
 // it), the recorded size and the heap the saved states hold, each per block; the sizes show
 // how they grow.
+// With ORVANIX_PLAN_EMPREINTE set, a hash of the records each run made is printed.
 // Speed: ours in the thread's processor time, rs274's in wall time (its start included) and in
 // the processor time of the child, which a loaded machine disturbs least; both in turn on the
 // same program, with their ratio beside its goal (PlanContreRs274).
@@ -19,6 +20,7 @@
 #include "bench/Rs274.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -34,6 +36,7 @@
 
 #include "machine/records/ListeRecords.h"
 #include "machine/records/NCStatistiqueCanal.h"
+#include "machine/records/RecordsMouvement.h"
 #include "machine/running/NCMachineMove.h"
 #include "plan/elements/NCGammeMachine.h"
 
@@ -92,6 +95,42 @@ std::string Plan(int nombreBlocs)
 }
 
 size_t TasUtilise() { return mallinfo2().uordblks + mallinfo2().hblkhd; }
+
+// A hash of a store's records: each one's text, and the bits of the time of each of its
+// sub-steps and, for a motion of several points, of each point's values: builds that must
+// record alike print the same value (with ORVANIX_PLAN_EMPREINTE set).
+uint64_t EmpreinteRecords(const NCConsult::ListeRecords& liste)
+{
+    uint64_t h = 1469598103934665603ull;
+    const auto mot = [&h](uint64_t m) {
+        h = (h ^ m) * 0x100000001b3ull;
+        h ^= h >> 29;
+    };
+    const auto bits = [](float f) {
+        uint32_t b;
+        std::memcpy(&b, &f, sizeof b);
+        return uint64_t(b);
+    };
+    for (UINT n = 0; n < liste.GetNombre(); ++n) {
+        NCConsult::Record* r = liste.GetRecord(n);
+        CString texte;
+        r->Ecrit(texte);
+        for (const char* c = texte.c_str(); *c; ++c) mot(uint64_t(uint8_t(*c)));
+        const UINT pas = r->GetNombrePas();
+        for (UINT p = 0; p < pas; ++p) mot(bits(r->GetTemps(p)));
+        const int k = r->GetType();
+        if (k != NCConsult::GROUPE && k != NCConsult::CIRCULAIRE && k != NCConsult::PASSANT &&
+            k != NCConsult::RESET_POSITION)
+            continue;
+        const auto* g = static_cast<const NCConsult::RecordMouvementGroupe*>(r);
+        for (UINT p = 0; p < g->GetNombrePas(); ++p) {
+            mot(bits(g->GetTempsPoint(p)));
+            if (g->HasNominal())
+                for (UINT i = 0; i < g->GetNombreRegistres(); ++i) mot(bits(g->LitValeur(p, i)));
+        }
+    }
+    return h;
+}
 
 // Heap bytes the saved states of a store hold: freed, then made again by the same replay (a
 // copy of one saved state does not hold all that the replay gives each).
@@ -177,6 +216,9 @@ void RecalculPlan(benchmark::State& state)
         if (pic) octetsPic = double(apres.pic - avant.total - (apres.fichiers - avant.fichiers)) * 1024.0 / nombreBlocs;
         octetsTas = (double(tasApres) - double(tasAvant)) / nombreBlocs;
         octetsRecords = double(machine->GetStatistique(0)->m_nTailleRecords) / nombreBlocs;
+        if (std::getenv("ORVANIX_PLAN_EMPREINTE"))
+            std::fprintf(stderr, "records of %d blocks: %u, hash %016llx\n", nombreBlocs, liste->GetNombre(),
+                         static_cast<unsigned long long>(EmpreinteRecords(*liste)));
         octetsEtats = OctetsEtatsOptim(*liste) / nombreBlocs;
         blocs += nombreBlocs;
         SetGammeCourante(nullptr);
