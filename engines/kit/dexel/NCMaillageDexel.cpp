@@ -238,7 +238,7 @@ struct Fenetre {
 // True when the window is all inside or all outside, read from the grid along Z in place: no
 // face along Z reaches it, or no ray along Z changes within its levels and all agree (as most
 // blocks of a solid lie).
-bool FenetreUniforme(const NCSolideDexel& solide, const Fenetre& f)
+[[gnu::always_inline]] inline bool FenetreUniforme(const NCSolideDexel& solide, const Fenetre& f)
 {
     const int* lo = f.lo;
     const int* hi = f.hi;
@@ -257,7 +257,8 @@ bool FenetreUniforme(const NCSolideDexel& solide, const Fenetre& f)
 // The walk also notes, for each edge along Z of the window, the lowest entry of its ray
 // in [k, k + 1): an edge along Z whose ends differ has one (an odd number of entries came
 // below its upper end there), so that its crossing is read from the note, never stale.
-void LitDedans(const NCSolideDexel& solide, const Fenetre& f, NCBrouillonMaillage::Donnees& br)
+[[gnu::always_inline]] inline void LitDedans(const NCSolideDexel& solide, const Fenetre& f,
+                                             NCBrouillonMaillage::Donnees& br)
 {
     static_assert(NCSolideDexel::BLOC + 3 <= 64, "a window's row of points fits in a word");
     const int* lo = f.lo;
@@ -314,7 +315,8 @@ void LitDedans(const NCSolideDexel& solide, const Fenetre& f, NCBrouillonMaillag
 // and the quads of those owned (their origins within e, a box, and their four cubes in the
 // window's): the crossing read from the ray of the edge's own direction, along Z from the
 // note LitDedans left.
-void RassembleDirection(int d, const Fenetre& f, const int (&e)[2][3], NCBrouillonMaillage::Donnees& br)
+[[gnu::always_inline]] inline void RassembleDirection(int d, const Fenetre& f, const int (&e)[2][3],
+                                                      NCBrouillonMaillage::Donnees& br)
 {
     const int* lo = f.lo;
     const int* hi = f.hi;
@@ -441,7 +443,8 @@ void RassembleDirection(int d, const Fenetre& f, const int (&e)[2][3], NCBrouill
 // The triangles of the gathered quads into out, two a quad split along its shorter diagonal,
 // and a vertex for each touched cube that a quad uses, the mean of its crossings, in the
 // order the quads first use them. Every quad has its four cubes (each a vertex).
-void EcritQuads(const NCReseauDexel& R, NCBrouillonMaillage::Donnees& br, NCMaillageBloc& out)
+[[gnu::always_inline]] inline void EcritQuads(const NCReseauDexel& R, NCBrouillonMaillage::Donnees& br,
+                                              NCMaillageBloc& out)
 {
     const std::vector<Quad>& quads = br.quads;
     NCBrouillonMaillage::Donnees::Cube* travail = br.cubes.data();
@@ -619,7 +622,7 @@ private:
     // The vertices keep their numbers: an old vertex of a zone's cube takes the zone's vertex;
     // one of a changed cube that the zone no longer has is gone (every quad around a changed
     // cube is the zone's), its number free (key -1). The cubes come out of the keys by shifts.
-    void NumeroteSommets()
+    [[gnu::always_inline]] void NumeroteSommets()
     {
         const size_t na = m.cles.size(), nz = local.cles.size();
         numeroZone.assign(nz, -1);
@@ -663,7 +666,7 @@ private:
 
     // A new vertex of the zone takes a free number or comes last. Arrays that grow take an
     // eighth more room, so that they are seldom made again.
-    void AjouteSommets()
+    [[gnu::always_inline]] void AjouteSommets()
     {
         const size_t na = m.cles.size(), nz = local.cles.size();
         size_t sansNumero = 0;
@@ -697,7 +700,7 @@ private:
     // The quads keep their places: the zone's take those of the old quads of the changed
     // edges (those within emet), in order, or come last; the places left over take the last
     // quads. False when no quad is left.
-    bool PlaceQuads(const int emet[3][2][3])
+    [[gnu::always_inline]] bool PlaceQuads(const int emet[3][2][3])
     {
         const size_t qa = m.aretes.size(), qz = local.aretes.size();
         ListePlaces(emet);
@@ -747,7 +750,7 @@ private:
     // The places of the old quads whose edges lie within emet, ascending. (An edge's
     // coordinates lie in a box when each less the box's lowest is, unsigned, at most its
     // extent; the test runs without a branch.)
-    void ListePlaces(const int emet[3][2][3])
+    [[gnu::always_inline]] void ListePlaces(const int emet[3][2][3])
     {
         uint32_t bas0[3][3], etendue[3][3];
         for (int d = 0; d < 3; ++d)
@@ -779,7 +782,7 @@ private:
     // them and the triangles that use them follow: the mesh has no free number left. Else
     // free numbers take the position of a vertex in use, so that the points' box is the
     // surface's.
-    NCMaillageDexel::Etat RangeNumerosLibres()
+    [[gnu::always_inline]] NCMaillageDexel::Etat RangeNumerosLibres()
     {
         if (8 * (libres.size() - pris) > m.cles.size()) {
             RendNumerosLibres();
@@ -797,7 +800,7 @@ private:
         return change ? NCMaillageDexel::PLEIN : NCMaillageDexel::INCHANGE;
     }
 
-    void RendNumerosLibres()
+    [[gnu::always_inline]] void RendNumerosLibres()
     {
         const size_t vivants = m.cles.size() - (libres.size() - pris);
         // The zone's numbers are no longer needed: their array holds the new numbers.
@@ -825,7 +828,7 @@ private:
         if (marque) m.sommetsChanges.resize(vivants);
     }
 
-    void MarqueSommet(size_t v)
+    [[gnu::always_inline]] void MarqueSommet(size_t v)
     {
         deplace[v] = 1;
         if (marque) m.sommetsChanges[v] = 1;
@@ -834,7 +837,7 @@ private:
 
     // The quad arrays at a count of quads, growing by an eighth more; a quad that comes last
     // is new.
-    void Dimensionne(size_t quads)
+    [[gnu::always_inline]] void Dimensionne(size_t quads)
     {
         if (m.aretes.capacity() < quads) {
             const size_t place = quads + quads / 8;
@@ -854,7 +857,7 @@ private:
     }
 
     // Quad j of a mesh into place q but for its corners: edge, cuts, materials and marks.
-    void CopieQuad(size_t q, const NCMaillageBloc& depuis, size_t j)
+    [[gnu::always_inline]] void CopieQuad(size_t q, const NCMaillageBloc& depuis, size_t j)
     {
         for (size_t e = 0; e < 2; ++e) {
             m.coupes[2 * q + e] = depuis.coupes[2 * j + e];
