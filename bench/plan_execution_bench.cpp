@@ -9,8 +9,10 @@
 // the heap it adds (counted by the allocator, so that pages freed by earlier runs do not hide
 // it), the recorded size and the heap the saved states hold, each per block; the sizes show
 // how they grow.
+// With ORVANIX_PLAN_EMPREINTE set, a hash of the records each run made is printed.
 // Speed: ours in the thread's processor time, rs274's in wall time (its start included) and in
-// the processor time of the child, which a loaded machine disturbs least.
+// the processor time of the child, which a loaded machine disturbs least; both in turn on the
+// same program, with their ratio beside its goal (PlanContreRs274).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -18,6 +20,7 @@
 #include "bench/Rs274.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -33,6 +36,7 @@
 
 #include "machine/records/ListeRecords.h"
 #include "machine/records/NCStatistiqueCanal.h"
+#include "machine/records/RecordsMouvement.h"
 #include "machine/running/NCMachineMove.h"
 #include "plan/elements/NCGammeMachine.h"
 
@@ -91,6 +95,42 @@ std::string Plan(int nombreBlocs)
 }
 
 size_t TasUtilise() { return mallinfo2().uordblks + mallinfo2().hblkhd; }
+
+// A hash of a store's records: each one's text, and the bits of the time of each of its
+// sub-steps and, for a motion of several points, of each point's values: builds that must
+// record alike print the same value (with ORVANIX_PLAN_EMPREINTE set).
+uint64_t EmpreinteRecords(const NCConsult::ListeRecords& liste)
+{
+    uint64_t h = 1469598103934665603ull;
+    const auto mot = [&h](uint64_t m) {
+        h = (h ^ m) * 0x100000001b3ull;
+        h ^= h >> 29;
+    };
+    const auto bits = [](float f) {
+        uint32_t b;
+        std::memcpy(&b, &f, sizeof b);
+        return uint64_t(b);
+    };
+    for (UINT n = 0; n < liste.GetNombre(); ++n) {
+        NCConsult::Record* r = liste.GetRecord(n);
+        CString texte;
+        r->Ecrit(texte);
+        for (const char* c = texte.c_str(); *c; ++c) mot(uint64_t(uint8_t(*c)));
+        const UINT pas = r->GetNombrePas();
+        for (UINT p = 0; p < pas; ++p) mot(bits(r->GetTemps(p)));
+        const int k = r->GetType();
+        if (k != NCConsult::GROUPE && k != NCConsult::CIRCULAIRE && k != NCConsult::PASSANT &&
+            k != NCConsult::RESET_POSITION)
+            continue;
+        const auto* g = static_cast<const NCConsult::RecordMouvementGroupe*>(r);
+        for (UINT p = 0; p < g->GetNombrePas(); ++p) {
+            mot(bits(g->GetTempsPoint(p)));
+            if (g->HasNominal())
+                for (UINT i = 0; i < g->GetNombreRegistres(); ++i) mot(bits(g->LitValeur(p, i)));
+        }
+    }
+    return h;
+}
 
 // Heap bytes the saved states of a store hold: freed, then made again by the same replay (a
 // copy of one saved state does not hold all that the replay gives each).
@@ -176,6 +216,9 @@ void RecalculPlan(benchmark::State& state)
         if (pic) octetsPic = double(apres.pic - avant.total - (apres.fichiers - avant.fichiers)) * 1024.0 / nombreBlocs;
         octetsTas = (double(tasApres) - double(tasAvant)) / nombreBlocs;
         octetsRecords = double(machine->GetStatistique(0)->m_nTailleRecords) / nombreBlocs;
+        if (std::getenv("ORVANIX_PLAN_EMPREINTE"))
+            std::fprintf(stderr, "records of %d blocks: %u, hash %016llx\n", nombreBlocs, liste->GetNombre(),
+                         static_cast<unsigned long long>(EmpreinteRecords(*liste)));
         octetsEtats = OctetsEtatsOptim(*liste) / nombreBlocs;
         blocs += nombreBlocs;
         SetGammeCourante(nullptr);
@@ -190,6 +233,7 @@ void RecalculPlan(benchmark::State& state)
     state.counters["heap bytes/block"] = octetsTas;
     state.counters["record bytes/block"] = octetsRecords;
     state.counters["saved-state bytes/block"] = octetsEtats;
+    state.counters["goal resident bytes/block"] = 150.0;
 }
 BENCHMARK(RecalculPlan)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(10000)->Arg(100000)->Arg(1000000);
 
@@ -200,18 +244,32 @@ double SecondesFil()
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-// The thread's processor seconds of one recalculation of the plan (opened beforehand); -1
-// when it does not open or runs with errors.
-double SecondesPlan(const std::string& plan)
+double SecondesMur()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+double Mediane(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// The thread's processor seconds of one recalculation of the plan (opened beforehand), and
+// its real seconds in mur when given; -1 when it does not open or runs with errors.
+double SecondesPlan(const std::string& plan, double* mur = nullptr)
 {
     auto gamme = std::make_unique<NCGammeSelection>();
     SetGammeCourante(gamme.get());
     double secondes = -1;
     if (gamme->Charge(CheminWindows(plan.c_str())) == 0 && gamme->ChargeTout()) {
         gamme->PrepareExecution();
-        const double debut = SecondesFil();
+        const double debut = SecondesFil(), debutMur = SecondesMur();
         gamme->Recalcule(0);
         secondes = SecondesFil() - debut;
+        if (mur) *mur = SecondesMur() - debutMur;
         NCMachineMove* machine = gamme->GetMachine(0)->GetMachineMove();
         if (!gamme->GetListeRecordsCourante() || machine->GetStatistique(0)->m_nErreurs != 0) secondes = -1;
     }
@@ -279,32 +337,38 @@ void DecodeurAncien(benchmark::State& state)
             rapports.push_back(d / p);
         }
     }
-    auto mediane = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    };
-    state.counters["decoder blocks/s"] = double(nombreBlocs) / mediane(decodeur);
-    state.counters["plan blocks/s"] = double(nombreBlocs) / mediane(execution);
+    state.counters["decoder blocks/s"] = double(nombreBlocs) / Mediane(decodeur);
+    state.counters["plan blocks/s"] = double(nombreBlocs) / Mediane(execution);
     state.counters["decoder records"] = double(enregistrements);
-    state.counters["time vs plan"] = mediane(rapports);
+    state.counters["time vs plan"] = Mediane(rapports);
     state.counters["min time vs plan"] = *std::min_element(rapports.begin(), rapports.end());
     state.counters["max time vs plan"] = *std::max_element(rapports.begin(), rapports.end());
     state.counters["goal time vs plan"] = 1.0;
 }
 BENCHMARK(DecodeurAncien)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(100000);
 
-// rs274 -g on the same program, its canonical commands to /dev/null.
-void Rs274(benchmark::State& state)
+// The plan of a number of blocks and its program as rs274 reads it (the same text under .ngc,
+// beside it); empty, the benchmark skipped, when rs274 or the installation is missing.
+std::string ProgrammeRs274(benchmark::State& state, int nombreBlocs, std::string& plan)
 {
-    const int nombreBlocs = int(state.range(0));
-    const std::string plan = Plan(nombreBlocs);
+    plan = Plan(nombreBlocs);
     if (!rs274::Installe() || plan.empty()) {
         state.SkipWithError("rs274 (linuxcnc-uspace) is not installed");
-        return;
+        return {};
     }
     const fs::path iso = fs::path(plan).parent_path().parent_path() / "ISO" / fs::path(plan).stem();
     const std::string programme = iso.string() + ".ngc";
     fs::copy_file(iso.string() + ".iso", programme, fs::copy_options::overwrite_existing);
+    return programme;
+}
+
+// rs274 -g on the same program, its canonical commands to /dev/null.
+void Rs274(benchmark::State& state)
+{
+    const int nombreBlocs = int(state.range(0));
+    std::string plan;
+    const std::string programme = ProgrammeRs274(state, nombreBlocs, plan);
+    if (programme.empty()) return;
     long blocs = 0;
     double secondesCpu = 0;
     for (auto _ : state) {
@@ -320,5 +384,53 @@ void Rs274(benchmark::State& state)
     if (secondesCpu > 0) state.counters["cpu blocks/s"] = double(blocs) / secondesCpu;
 }
 BENCHMARK(Rs274)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime()->Arg(10000)->Arg(100000)->Arg(1000000);
+
+// Plan execution and rs274 on the same program in turn, five pairs, each going first in turn:
+// rs274's time over ours (the median of the pairs), ours in the thread's processor time and
+// real time against rs274's processor time (its child's) and real time (its start
+// included), beside the goal of 1.5; processor time is what a loaded machine disturbs least.
+void PlanContreRs274(benchmark::State& state)
+{
+    const int nombreBlocs = int(state.range(0));
+    std::string plan;
+    const std::string programme = ProgrammeRs274(state, nombreBlocs, plan);
+    if (programme.empty()) return;
+    std::vector<double> processeur, reel, nousCpu, nousMur;
+    for (auto _ : state) {
+        for (int paire = 0; paire < 5; ++paire) {
+            double cpu = 0, mur = 0, murRs = 0;
+            const auto rs = [&] {
+                const double debut = SecondesMur();
+                const bool lance = rs274::Lance(programme, &cpu);
+                murRs = SecondesMur() - debut;
+                return lance;
+            };
+            double p = -1;
+            bool lance = false;
+            if (paire % 2 == 0) {
+                p = SecondesPlan(plan, &mur);
+                lance = rs();
+            } else {
+                lance = rs();
+                p = SecondesPlan(plan, &mur);
+            }
+            if (p <= 0 || !lance || cpu <= 0) {
+                state.SkipWithError(p <= 0 ? "the plan did not run without errors" : "rs274 did not run");
+                return;
+            }
+            nousCpu.push_back(p);
+            nousMur.push_back(mur);
+            processeur.push_back(cpu / p);
+            reel.push_back(murRs / mur);
+        }
+    }
+    state.counters["plan cpu blocks/s"] = double(nombreBlocs) / Mediane(nousCpu);
+    state.counters["plan real blocks/s"] = double(nombreBlocs) / Mediane(nousMur);
+    state.counters["speed vs rs274 cpu"] = Mediane(processeur);
+    state.counters["min speed vs rs274 cpu"] = *std::min_element(processeur.begin(), processeur.end());
+    state.counters["speed vs rs274 real"] = Mediane(reel);
+    state.counters["goal speed vs rs274"] = 1.5;
+}
+BENCHMARK(PlanContreRs274)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime()->Arg(100000)->Arg(1000000);
 
 } // namespace

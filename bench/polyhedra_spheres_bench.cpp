@@ -1,9 +1,10 @@
 // Reading and full repair of meshes of 10,000, 100,000 and 1,000,000 facets, from ASCII and
 // from binary STL, each step timed on its own: lattice spheres, clean and holed, and the
 // irregular meshes of CAD meshers (a sphere with a constant count per parallel, a torus and a
-// filleted box, with their short edges and slivers). The files are written once per run in
-// the folder named by ORVANIX_SPHERES (kept, so that scripts/compare-admesh can run admesh on
-// the same files) or in a temporary folder removed at exit. With ORVANIX_REPARES set to a
+// filleted box, with their short edges and slivers). The files are written once per run (each
+// form when first asked for) in the folder named by ORVANIX_SPHERES (kept, so that
+// scripts/compare-admesh can run admesh on the same files) or in a temporary folder removed
+// at exit. With ORVANIX_REPARES set to a
 // folder, each repaired mesh is written there after its run (STL and log, under the input's
 // name), so that two builds can be checked to repair alike.
 //
@@ -174,14 +175,17 @@ private:
     template <class Fabrique>
     std::string Fichier(const std::string& base, bool enBinaire, Fabrique fabrique)
     {
-        const std::string ascii = (dossier / (base + "_ascii.stl")).string();
-        const std::string binaire = (dossier / (base + "_binary.stl")).string();
-        if (!std::filesystem::exists(ascii) || !std::filesystem::exists(binaire)) {
+        // Each form written when a run first asks for it: the ASCII files of a million facets
+        // take some 250 MB each.
+        const std::string chemin = (dossier / (base + (enBinaire ? "_binary.stl" : "_ascii.stl"))).string();
+        if (!std::filesystem::exists(chemin)) {
             const std::vector<Triangle> s = fabrique();
-            EcritAscii(ascii, s);
-            EcritBinaire(binaire, s);
+            if (enBinaire)
+                EcritBinaire(chemin, s);
+            else
+                EcritAscii(chemin, s);
         }
-        return enBinaire ? binaire : ascii;
+        return chemin;
     }
 
     Spheres()

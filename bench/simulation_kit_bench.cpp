@@ -5,8 +5,9 @@
 // exact volume at 0.1 mm. The argument is the display step in blocks (0: no display): the
 // kit's display meshes the changed parts of the stock again. Rates are over real time: the
 // Z-buffer engine cuts on every core, the kit on one. With a display every block, the kit's
-// run reports its time against the run without display beside the goal of at most 1.5, over
-// real time and over processor time (the medians of ORVANIX_KIT_PAIRES pairs when set), and
+// run reports its time against the run without display over real time beside the goal of at
+// most 1.5, and over processor time beside the goal of at most 2.5 (the medians of
+// ORVANIX_KIT_PAIRES pairs when set), and
 // the real time of its first display and of each display after it, beside what the goal leaves
 // those.
 #include <benchmark/benchmark.h>
@@ -332,6 +333,7 @@ void SimulationKit(benchmark::State& state, bool pieces)
         state.counters["vs_no_display"] = Mediane(rapports);
         state.counters["vs_no_display_cpu"] = Mediane(rapportsProcesseur);
         state.counters["goal_vs_no_display"] = 1.5;
+        state.counters["goal_vs_no_display_cpu"] = 2.5;
         if (n > 1) state.counters["pairs"] = double(n);
     }
 }

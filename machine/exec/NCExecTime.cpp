@@ -378,6 +378,26 @@ bool NCExecTime::TempsPoints(NCConsult::RecordMouvementGroupe& g, UINT premier)
     const UINT r0 = trois ? m_colonnes[0].registre : 0, c0 = trois ? m_colonnes[0].colonne : 0;
     const UINT r1 = trois ? m_colonnes[1].registre : 0, c1 = trois ? m_colonnes[1].colonne : 0;
     const UINT r2 = trois ? m_colonnes[2].registre : 0, c2 = trois ? m_colonnes[2].colonne : 0;
+    // The registers whose squared moves the length adds, in ascending order: only the group's
+    // three when the square of every other one's is zero (the others do not move in the loop,
+    // and the sum's additions of zeros change nothing), else all of them.
+    UINT sommes[3];
+    UINT nombreSommes = 0;
+    if (trois) {
+        bool autresNuls = true;
+        for (UINT r = 0; r < n && autresNuls; ++r)
+            if (r != r0 && r != r1 && r != r2) autresNuls = delta(r) * delta(r) == 0.0f;
+        if (autresNuls) {
+            // Ascending, a register named twice once.
+            UINT a = r0, b = r1, c = r2;
+            if (a > b) std::swap(a, b);
+            if (b > c) std::swap(b, c);
+            if (a > b) std::swap(a, b);
+            sommes[nombreSommes++] = a;
+            if (b != a) sommes[nombreSommes++] = b;
+            if (c != b) sommes[nombreSommes++] = c;
+        }
+    }
     // The channel time at each point, kept apart while the durations are computed: no call
     // into the record in the loop, which then holds its values in registers.
     m_temps.resize(dernier > premier ? dernier - premier : 0);
@@ -394,7 +414,11 @@ bool NCExecTime::TempsPoints(NCConsult::RecordMouvementGroupe& g, UINT premier)
             }
         }
         float somme = 0.0f;
-        for (UINT r = 0; r < n; ++r) somme += delta(r) * delta(r);
+        if (nombreSommes) {
+            for (UINT k = 0; k < nombreSommes; ++k) somme += delta(sommes[k]) * delta(sommes[k]);
+        } else {
+            for (UINT r = 0; r < n; ++r) somme += delta(r) * delta(r);
+        }
         duration = 0.0f;
         DureeAvanceMinute(somme, f, n, delta, vitesses);
         total += duration;
@@ -412,7 +436,7 @@ bool NCExecTime::TempsPoints(NCConsult::RecordMouvementGroupe& g, UINT premier)
         g.SetTemps(total);
         lastGroup = &g;
     }
-    for (UINT p = premier; p < dernier; ++p) g.SetTempsPoint(p, temps[p - premier]);
+    if (premier < dernier) g.SetTempsPoints(premier, dernier - premier, temps);
     // positionBefore as the replay of the points left it: the machine's position after the
     // one before the last.
     for (const Colonne& c : m_colonnes) positionBefore.Ref(c.registre) = avant[c.registre];

@@ -166,6 +166,37 @@ bool AjouteTempsCompact(unsigned char* z, UINT p, float t, bool octets)
     return true;
 }
 
+// AjouteTempsCompact in byte rises of the n times t from point p, one after the other while
+// each fits: how many were appended.
+UINT AjouteTempsOctets(unsigned char* z, UINT p, UINT n, const float* t)
+{
+    UINT k = 0;
+    // The first two points make the head.
+    for (; k < n && p + k < 2; ++k)
+        if (!AjouteTempsCompact(z, p + k, t[k], true)) return k;
+    if (k == n || p + k != Lit16(z + 8)) return k;
+    // Then the rises' differences, the head's last time and last rise kept in hand.
+    const UINT debut = k;
+    std::uint32_t dernier = Lit32(z);
+    std::uint32_t montee = Lit16(z + 12);
+    for (; k < n; ++k) {
+        const std::uint32_t bits = std::bit_cast<std::uint32_t>(t[k]);
+        if ((bits | dernier) & 0x80000000u || bits < dernier || bits - dernier > 0xFFFFu) break;
+        const std::uint32_t m = bits - dernier;
+        const int d = int(m) - int(montee);
+        if (d < -128 || d > 127) break;
+        z[kTeteOctets + p + k - 2] = static_cast<unsigned char>(static_cast<signed char>(d));
+        montee = m;
+        dernier = bits;
+    }
+    if (k > debut) {
+        Ecrit16(z + 12, montee);
+        Ecrit32(z, dernier);
+        Ecrit16(z + 8, p + k);
+    }
+    return k;
+}
+
 void ValideSansCopie(NCEtatMachine& m)
 {
     m.GetPositionProgrammee() = m.GetPositionProgrammeeAttente();
@@ -339,6 +370,20 @@ void RecordMouvementGroupe::SetTempsPoint(UINT p, float t)
     }
     if ((m_tables & TEMPS_OCTETS) && AjouteTempsCompact(z, p, t, true)) return;
     ChangeTempsPoint(p, t);
+}
+
+void RecordMouvementGroupe::SetTempsPoints(UINT p, UINT n, const float* t)
+{
+    unsigned char* z = ZoneTemps();
+    if (!z || p >= m_nPoints) return;
+    n = std::min(n, m_nPoints - p);
+    if (!(m_tables & FORMES_TEMPS)) {
+        std::memcpy(reinterpret_cast<float*>(z) + p, t, n * sizeof(float));
+        return;
+    }
+    UINT k = 0;
+    if (m_tables & TEMPS_OCTETS) k = AjouteTempsOctets(z, p, n, t);
+    for (; k < n; ++k) SetTempsPoint(p + k, t[k]);
 }
 
 void RecordMouvementGroupe::ChangeTempsPoint(UINT p, float t)

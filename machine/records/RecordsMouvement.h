@@ -146,6 +146,8 @@ public:
     bool HasTempsPoints() const { return Bloc() != nullptr; }
     float GetTempsPoint(UINT p) const;
     void SetTempsPoint(UINT p, float t);
+    // SetTempsPoint of n times from point p, in one pass where they go on in the same form.
+    void SetTempsPoints(UINT p, UINT n, const float* t);
     // Every point time shifted by d.
     void DecaleTempsPoints(float d);
     // Value of register i at point p, in a stored table.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "machine/records/tests/EssaiRecords.h"
@@ -328,6 +329,9 @@ TEST(TempsPoints, ReadBackAsWrittenThroughShiftsCopiesAndTheCorrectedTable)
     };
     Ecritures inegaux;
     for (UINT p = 0; p < n; ++p) inegaux.emplace_back(p, 100.0f + 0.015f * float(p) + (p % 2 ? 0.005f : 0.0f));
+    // Rises that differ by some tens of units in the last place: still byte rises.
+    Ecritures presqueEgaux;
+    for (UINT p = 0; p < n; ++p) presqueEgaux.emplace_back(p, 812.25f + 0.0137f * float(p) + (p % 2 ? 0.001f : 0.0f));
     // The heap block holds the times alone (the register numbers stay in the record): 14 bytes
     // and one a later point but the first (byte rises), 10 bytes and two a later point (16-bit
     // rises) or four a point (floats).
@@ -339,6 +343,7 @@ TEST(TempsPoints, ReadBackAsWrittenThroughShiftsCopiesAndTheCorrectedTable)
     };
     const Cas cas[] = {
         {"rising", montee(812.25f, 0.0137f, 0, n), OCTETS},
+        {"rising unevenly", presqueEgaux, OCTETS},
         {"first points only", montee(3.0f, 0.01f, 0, 10), OCTETS},
         {"across a binade", montee(63.9f, 0.01f, 0, n), MOTS},
         {"uneven steps", inegaux, MOTS},
@@ -367,6 +372,22 @@ TEST(TempsPoints, ReadBackAsWrittenThroughShiftsCopiesAndTheCorrectedTable)
         verifie(arc, "written");
         verifie(groupe, "written");
         EXPECT_EQ(arc.GetTailleTables(), UINT(c.forme));
+        // The same writes, each run of consecutive points in two calls (its first half, then the
+        // rest), leave the same tables.
+        RecordMouvementCirculaire enBloc;
+        QuartDeCercle(enBloc, n);
+        for (size_t debut = 0, fin = 0; debut < c.ecritures.size(); debut = fin) {
+            std::vector<float> suite;
+            for (fin = debut;
+                 fin < c.ecritures.size() && c.ecritures[fin].first == c.ecritures[debut].first + (fin - debut); ++fin)
+                suite.push_back(c.ecritures[fin].second);
+            const UINT premier = c.ecritures[debut].first, moitie = UINT(suite.size() / 2);
+            enBloc.SetTempsPoints(premier, moitie, suite.data());
+            enBloc.SetTempsPoints(premier + moitie, UINT(suite.size()) - moitie, suite.data() + moitie);
+        }
+        verifie(enBloc, "written by runs");
+        ASSERT_EQ(enBloc.GetTailleTables(), arc.GetTailleTables());
+        EXPECT_EQ(std::memcmp(enBloc.GetBlocTables(), arc.GetBlocTables(), arc.GetTailleTables()), 0);
 
         RecordMouvementGroupe copie;
         copie.Copie(arc);
