@@ -1,5 +1,7 @@
 #include "platform/win32/GardeOuverture.h"
 
+#include <cerrno>
+
 namespace {
 
 // Set only by the scopes, which give the one before back: a thread's guard lives as long as
@@ -9,6 +11,13 @@ thread_local GardeOuverture* GardeCourante = nullptr;
 } // namespace
 
 GardeOuverture* GetGardeOuverture() { return GardeCourante; }
+
+bool IsOuvertureAutorisee(const char* cheminHote, bool ecriture)
+{
+    if (!GardeCourante || GardeCourante->Autorise(cheminHote, ecriture)) return true;
+    errno = EACCES;
+    return false;
+}
 
 PorteeGardeOuverture::PorteeGardeOuverture(GardeOuverture* garde) : m_pAvant(GardeCourante) { GardeCourante = garde; }
 

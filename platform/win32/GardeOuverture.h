@@ -17,6 +17,10 @@ public:
 // The guard in effect on this thread; null when none.
 GardeOuverture* GetGardeOuverture();
 
+// Whether the guard in effect on this thread, when there is one, lets the host path be opened
+// (ecriture: to write or create); errno EACCES when not.
+bool IsOuvertureAutorisee(const char* cheminHote, bool ecriture);
+
 // Puts a guard in effect on this thread for the scope's time (null: none, as the program's own
 // files are read), and the one before back afterwards.
 class PorteeGardeOuverture {

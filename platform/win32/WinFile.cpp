@@ -345,18 +345,14 @@ FILE* OuvreHote(const std::string& hote, const Mode& m)
         errno = ENOENT;
         return nullptr;
     }
-    GardeOuverture* garde = GetGardeOuverture();
     const bool ecriture = (m.drapeaux & O_ACCMODE) != O_RDONLY || (m.drapeaux & (O_CREAT | O_TRUNC));
-    if (garde && !garde->Autorise(hote.c_str(), ecriture)) {
-        errno = EACCES;
-        return nullptr;
-    }
+    if (!IsOuvertureAutorisee(hote.c_str(), ecriture)) return nullptr;
     int fd = ::open(hote.c_str(), m.drapeaux | O_CLOEXEC, ModeCreation(hote, 0666));
     if (fd < 0) return nullptr;
     // Checked again where the descriptor leads, before anything is read through it.
-    if (garde && !ecriture) {
+    if (GetGardeOuverture() && !ecriture) {
         const std::string cible = CibleDescripteur(fd);
-        if (!cible.empty() && cible != hote && !garde->Autorise(cible.c_str(), false)) {
+        if (!cible.empty() && cible != hote && !IsOuvertureAutorisee(cible.c_str(), false)) {
             ::close(fd);
             errno = EACCES;
             return nullptr;

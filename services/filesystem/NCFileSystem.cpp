@@ -226,10 +226,7 @@ bool CopieEnPlace(const std::string& source, const std::string& cible)
 // guard lets the seam open them.
 bool CopieGardee(const std::string& source, const std::string& cible)
 {
-    GardeOuverture* garde = GetGardeOuverture();
-    if (!garde || (garde->Autorise(source.c_str(), false) && garde->Autorise(cible.c_str(), true))) return true;
-    errno = EACCES;
-    return false;
+    return IsOuvertureAutorisee(source.c_str(), false) && IsOuvertureAutorisee(cible.c_str(), true);
 }
 
 // The host copy of one file (a link is copied as a link). The copy is written beside the

@@ -275,7 +275,15 @@ TEST_F(UsersTest, UnFichierNeSeLitQueDansLesDossiersDeLUtilisateurEtLesDossiersP
         EXPECT_FALSE(fs.CopieFichier(W("dehors/shadow").c_str(), W("alice/ISO/copie.iso").c_str(), false));
         EXPECT_FALSE(fs.CopieFichier(W("alice/ISO/a.iso").c_str(), W("dehors/copie.iso").c_str(), false));
         EXPECT_TRUE(fs.CopieFichier(W("demo/Machines/m.mch").c_str(), W("alice/ISO/m.mch").c_str(), false));
+        // The whole-or-nothing writer too, through a link out or not.
+        FichierSortie sortie;
+        EXPECT_FALSE(sortie.Ouvre(W("alice/ISO/dossier/sortie.txt").c_str()));
+        EXPECT_FALSE(sortie.OuvreSortie(W("dehors/shadow").c_str()));
+        ASSERT_TRUE(sortie.Ouvre(W("alice/ISO/sortie.txt").c_str()));
+        EXPECT_TRUE(sortie.EcritLigne("dedans") && sortie.Termine());
     }
+    EXPECT_EQ(d.Lit("alice/ISO/sortie.txt"), "dedans\n");
+    EXPECT_FALSE(fs::exists(d.Hote("dehors/sortie.txt")));
     EXPECT_FALSE(fs::exists(d.Hote("demo/Machines/neuf.mch")));
     EXPECT_FALSE(fs::exists(d.Hote("alice/ISO/copie.iso")));
     EXPECT_FALSE(fs::exists(d.Hote("dehors/copie.iso")));
@@ -293,6 +301,8 @@ TEST_F(UsersTest, UnFichierNeSeLitQueDansLesDossiersDeLUtilisateurEtLesDossiersP
     EXPECT_EQ(refuse(" " + d.Hote("alice/ISO/lien.iso") + " (" + d.Hote("dehors/shadow") + ")"), 2) << "read and write";
     EXPECT_EQ(refuse(" " + d.Hote("demo/Machines/neuf.mch")), 1);
     EXPECT_EQ(refuse(" " + d.Hote("dehors/copie.iso")), 1);
+    EXPECT_EQ(refuse(" " + d.Hote("alice/ISO/dossier/sortie.txt") + " (" + d.Hote("dehors/sortie.txt") + ")"), 1);
+    EXPECT_EQ(refuse(" " + d.Hote("dehors/shadow")), 2) << "the copy's source and the writer's target";
     EXPECT_EQ(refuse(" " + d.Hote("alice/ISO/m.mch")), 0);
     // Outside any guard, the program's own files open as before.
     FILE* f = WinFopen(W("dehors/shadow").c_str(), "r");
