@@ -13,6 +13,7 @@
 #include "engines/simulation/NCSimuThreadException.h"
 #include "machine/records/ListeRecords.h"
 #include "plan/current/NCGammeSelection.h"
+#include "plan/elements/CheminsGamme.h"
 #include "plan/elements/NCGammeMachine.h"
 #include "plan/elements/NCGammeSimulation.h"
 #include "platform/win32/OuvreFichier.h"
@@ -300,7 +301,14 @@ int NCSimuThread::Run()
         std::lock_guard<std::mutex> garde(m_verrouVues);
         if (m_pCadre) m_pCadre->ListeVuesScene(m_vuesScene);
     }
-    if (m_bSelection) return RunSelection();
+    // The files the run writes and reads (its film, its results, the models its engine loads)
+    // are held to the user's folders; what was refused goes to the plan's journal.
+    GardeGamme garde;
+    if (m_bSelection) {
+        const int fin = RunSelection();
+        garde.SignaleRefus();
+        return fin;
+    }
     try {
         RunMoteur();
     } catch (const NCSimuThreadException&) {
@@ -308,6 +316,7 @@ int NCSimuThread::Run()
         NoteEchec(GetMessage(3, MsgFichiersSimulation::GROUPE, MsgFichiersSimulation::JOURNAL_NON_ECRIT, 0));
         Avertit(GetMessage(3, MsgFichiersSimulation::GROUPE, MsgFichiersSimulation::JOURNAL_NON_ECRIT, 0), m_bBatch);
     }
+    garde.SignaleRefus();
     FinSimulation();
     return 0;
 }

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "plan/process/JournalGamme.h"
+#include "platform/win32/GardeOuverture.h"
 #include "platform/win32/WinFile.h"
 #include "services/application/ObjetsProgramme.h"
 #include "services/messages/CMessage.h"
@@ -10,6 +12,7 @@
 #include "services/registry/Avertissements.h"
 #include "services/users/CUser.h"
 #include "services/users/DossiersUtilisateur.h"
+#include "services/users/GardeUtilisateur.h"
 
 CString CheminGamme(int repertoire, const char* nom) { return GetCheminUtilisateur(repertoire, nom); }
 
@@ -74,11 +77,7 @@ bool IsLectureGammeAutorisee(const char* chemin, CString& refus)
 {
     refus.Empty();
     if (!UtilisateurCourant || IsLectureAutorisee(*UtilisateurCourant, chemin)) return true;
-    // The file as named, and where it leads when a link or ".." takes it elsewhere.
-    const CString nomme = CheminHote(chemin);
-    const CString reel = CheminReel(chemin);
-    refus = GetMessage(3, MsgNonCharge::GROUPE, MsgNonCharge::NON_LU_HORS_REPERTOIRES, 0) + " " + nomme;
-    if (!reel.IsEmpty() && reel != nomme) refus += " (" + reel + ")";
+    refus = GardeUtilisateur::Texte(GardeUtilisateur::Refuse(chemin, false));
     return false;
 }
 
@@ -87,4 +86,31 @@ bool ControleLectureElement(const char* chemin, CString& raison)
     if (IsLectureGammeAutorisee(chemin, raison)) return true;
     AfficheTexteAvertissement(raison);
     return false;
+}
+
+GardeGamme::GardeGamme(const char* ecriture)
+{
+    if (!UtilisateurCourant) return;
+    m_pGarde = std::make_unique<GardeUtilisateur>(*UtilisateurCourant);
+    if (ecriture) m_pGarde->AutoriseEcriture(ecriture);
+    m_pPortee = std::make_unique<PorteeGardeOuverture>(m_pGarde.get());
+}
+
+GardeGamme::~GardeGamme() = default;
+
+CString GardeGamme::PrendRefus()
+{
+    CString texte;
+    if (!m_pGarde) return texte;
+    for (const GardeUtilisateur::Refus& r : m_pGarde->PrendRefus())
+        texte += (texte.IsEmpty() ? "" : "; ") + GardeUtilisateur::Texte(r);
+    return texte;
+}
+
+bool GardeGamme::SignaleRefus()
+{
+    if (!m_pGarde) return true;
+    const std::vector<GardeUtilisateur::Refus> refus = m_pGarde->PrendRefus();
+    for (const GardeUtilisateur::Refus& r : refus) EcritJournalGamme(GardeUtilisateur::Texte(r).c_str());
+    return refus.empty();
 }

@@ -25,6 +25,9 @@ bool ChargeEnsembleGamme(NCObjetSet& ensemble, const CString& nom, int repertoir
         charge = false;
         return false;
     }
+    // The models and profiles the set's elements are built from are held to the user's
+    // folders as its own name is, whoever reads them.
+    GardeGamme garde;
     if (ensemble.Charge(chemin) != 0) {
         raison = "the file cannot be read: " + chemin;
         return false;
@@ -46,6 +49,12 @@ bool ChargeEnsembleGamme(NCObjetSet& ensemble, const CString& nom, int repertoir
         return false;
     }
     if (utilise) ensemble.ConstruitElements(0, CString());
+    raison = garde.PrendRefus();
+    if (!raison.IsEmpty()) {
+        ensemble.ViderElements();
+        charge = false;
+        return false;
+    }
     ensemble.SetNom(nom);
     NCObjetElement* premier = ensemble.GetElement(0);
     NCObjetCol* objet = premier ? premier->GetObjetCollision() : nullptr;

@@ -49,9 +49,16 @@ bool NCGammeMachine::Charge()
     m_pMachineMove->Reinitialise();
     m_pMachine = m_pMachineMove->GetMachine();
     if (!ControleLectureElement(chemin, m_sRaisonNonCharge)) return false;
+    // The files the machine file names (kinematics, controllers, variables, models) are held
+    // to the user's folders as the machine's own name is.
+    GardeGamme garde;
     m_pMachineMove->Ouvre(chemin);
     m_pMachine = m_pMachineMove->GetMachine();
-    m_sRaisonNonCharge.Empty();
+    m_sRaisonNonCharge = garde.PrendRefus();
+    if (!m_sRaisonNonCharge.IsEmpty()) {
+        AfficheTexteAvertissement(m_sRaisonNonCharge);
+        return false;
+    }
     if (!m_pMachineMove->IsMachineChargee()) {
         NCMessageErreur& erreur = m_pMachineMove->GetErreur();
         m_sRaisonNonCharge = erreur.IsErreur() ? erreur.GetErreur()

@@ -3,7 +3,10 @@
 #include "core/preferences/NCTolDefautLib.h"
 #include "plan/elements/CheminsGamme.h"
 #include "plan/process/NCGamme.h"
+#include "services/registry/Avertissements.h"
 #include "tools/library/NCOutilLib.h"
+#include "tools/library/NCOutilLibElement.h"
+#include "tools/model/NCOutil.h"
 #include "tools/library/ToleranceLibrairie.h"
 
 NCGammeOutilLib::NCGammeOutilLib()
@@ -19,6 +22,20 @@ NCGammeOutilLib::NCGammeOutilLib(const NCGammeOutilLib& autre) : NCGammeElement(
 
 NCGammeOutilLib::~NCGammeOutilLib() { delete m_pOutilLib; }
 
+namespace {
+
+void ConstruitProfilsExternes(NCOutilLib& lib)
+{
+    for (int i = 0; i < lib.GetNombre(); ++i) {
+        const NCOutilLibElement* e = lib.GetElement(i);
+        if (!e) continue;
+        for (NCOutil* o : {e->GetOutil(), e->GetRallonge(), e->GetAttachement(), e->GetAccessoire()})
+            if (o && !o->GetNomFichierExterne().IsEmpty()) o->GetProfilOutil();
+    }
+}
+
+} // namespace
+
 bool NCGammeOutilLib::Charge()
 {
     if (m_sNom.IsEmpty()) return true;
@@ -26,7 +43,20 @@ bool NCGammeOutilLib::Charge()
     m_sRaisonNonCharge.Empty();
     if (m_bUtilise) {
         const CString chemin = CheminGamme(REPERTOIRE_OUTILS, m_sNom);
+        // The profiles and models its tools are built from are held to the user's folders too:
+        // those a tool names in a file of its own are read now, under the guard, rather than
+        // at the tool's first use.
+        GardeGamme garde;
         m_bCharge = ControleLectureElement(chemin, m_sRaisonNonCharge) && m_pOutilLib->Charge(chemin) == 0;
+        if (m_bCharge) {
+            ConstruitProfilsExternes(*m_pOutilLib);
+            m_sRaisonNonCharge = garde.PrendRefus();
+            m_bCharge = m_sRaisonNonCharge.IsEmpty();
+            if (!m_bCharge) {
+                m_pOutilLib->Vide();
+                AfficheTexteAvertissement(m_sRaisonNonCharge);
+            }
+        }
     }
     m_pOutilLib->SetNom(m_sNom);
     return true;

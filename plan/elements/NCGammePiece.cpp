@@ -27,6 +27,7 @@ bool NCGammePiece::Charge()
         m_bCharge = false;
         return false;
     }
+    GardeGamme garde;
     if (m_pElement->Charge(chemin) != 0) return false;
     if (!ControleLectureGeometrie(*m_pElement, m_sRaisonNonCharge)) {
         m_bCharge = false;
@@ -34,6 +35,11 @@ bool NCGammePiece::Charge()
     }
     m_pElement->SetNomEnsemble(chemin);
     if (m_bUtilise) m_pElement->ConstruireGeometrie(1, CString(), false);
+    m_sRaisonNonCharge = garde.PrendRefus();
+    if (!m_sRaisonNonCharge.IsEmpty()) {
+        m_bCharge = false;
+        return false;
+    }
     NCObjetCol* objet = m_pElement->GetObjetCollision();
     m_bCharge = objet && !objet->EstVide();
     return true;

@@ -4,12 +4,15 @@
 
 #include "core/files/NCFile.h"
 #include "core/preferences/NCPreferenceLib.h"
+#include "plan/elements/CheminsGamme.h"
 #include "scene/settings/NCAffichageParam.h"
 #include "scene/settings/NCAlerteParam.h"
 #include "scene/settings/NCArretParam.h"
 #include "scene/settings/NCComparParam.h"
 #include "scene/settings/NCImageParam.h"
 #include "scene/settings/NCReserveParam.h"
+#include "services/application/ObjetsProgramme.h"
+#include "services/users/GardeUtilisateur.h"
 
 NCGammeSimulation::NCGammeSimulation()
     : NCGammeElement(TYPE_SIMULATION, CATEGORIE_SIMULATION, false), m_pAffichage(new NCAffichageParam),
@@ -90,6 +93,15 @@ int NCGammeSimulation::Echange(NCFile& fichier)
 
 bool NCGammeSimulation::Charge()
 {
+    // The film a run for a user is to write lies inside his folders, or the element is not used.
+    m_sRaisonNonCharge.Empty();
+    const CString film =
+        UtilisateurCourant && m_pImage && m_pImage->IsEnregistrement() ? m_pImage->GetCheminFilm() : CString();
+    if (!film.IsEmpty() && !IsEcritureAutorisee(film)) {
+        m_sRaisonNonCharge = GardeUtilisateur::Texte(GardeUtilisateur::Refuse(film, true));
+        m_bCharge = false;
+        return false;
+    }
     m_bCharge = true;
     return true;
 }

@@ -13,6 +13,7 @@
 #include "machine/model/NCMachine.h"
 #include "machine/running/NCMachineMove.h"
 #include "plan/current/NCGammeSelection.h"
+#include "plan/elements/CheminsGamme.h"
 #include "plan/elements/NCGammeElement.h"
 #include "plan/exchange/EchangeGamme.h"
 #include "plan/process/NCGamme.h"
@@ -440,12 +441,22 @@ int32_t ExporteGammeVers(CUser& utilisateur, const CString& plan, const ChoixExp
     }
     if (!copie.GetPremierElement(NCGammeElement::TYPE_SIMULATION))
         copie.AjouteElementFin("Simulation", NCGammeElement::TYPE_SIMULATION);
-    for (NCIterateurGamme it(copie, false); !it.EstFini(); it.Suivant()) {
-        NCGammeElement* element = it.GetElement();
-        if (!element || !IsTypeFichierEchange(element->GetType())) continue;
-        if (!ExporteElement(e, *element)) break;
+    {
+        // What the export gathers is read inside the user's folders and the shared ones only;
+        // a file elsewhere is said and left out, and the export fails.
+        GardeGamme garde(e.dossier);
+        for (NCIterateurGamme it(copie, false); !it.EstFini(); it.Suivant()) {
+            NCGammeElement* element = it.GetElement();
+            if (!element || !IsTypeFichierEchange(element->GetType())) continue;
+            if (!ExporteElement(e, *element)) break;
+        }
+        if (e.succes) ExporteProgrammesAppeles(e, plan);
+        const CString refus = garde.PrendRefus();
+        if (!refus.IsEmpty()) {
+            MessageEchange(refus);
+            e.succes = false;
+        }
     }
-    if (e.succes) ExporteProgrammesAppeles(e, plan);
     // Names left absolute by the walk, when they lie in the user's folders.
     for (NCIterateurGamme it(copie, false); !it.EstFini(); it.Suivant()) {
         NCGammeElement* element = it.GetElement();

@@ -166,6 +166,12 @@ struct GammeCouranteExecution {
 void NCGamme::Execute(int mode)
 {
     GammeCouranteExecution courante(this);
+    // The files the run opens (sub-programs, the files its programs read and write) are held
+    // to the user's folders; each refused is said in the plan's journal when the run ends.
+    struct GardeExecution {
+        GardeGamme garde;
+        ~GardeExecution() { garde.SignaleRefus(); }
+    } garde;
     m_positionsRecords.Vide();
     // Step 1.
     for (NCVecteur3D& axe : m_axesCommentaires) axe = NCVecteur3D(0.0f, 0.0f, 0.0f);

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/win32/GardeOuverture.h"
 #include "platform/win32/ModeCreation.h"
 #include "platform/win32/OuvreFichier.h"
 #include "platform/win32/RetraitSurSignal.h"
@@ -218,6 +219,10 @@ bool FichierSortie::Debute(const char* chemin, bool ajout)
         }
         return m_pFlux != nullptr;
     }
+    if (!IsOuvertureAutorisee(m_hote.c_str(), true)) {
+        Echoue(EACCES);
+        return false;
+    }
     if (EcritureDirecte(m_hote)) {
         m_pFlux = std::fopen(m_hote.c_str(), ajout ? "ae" : "we");
         if (!m_pFlux) Echoue(errno);
@@ -374,6 +379,10 @@ void FichierSortie::RetireTemporaire(bool supprime)
 
 bool CopieFichierSur(const char* source, const char* cible, CString& erreur)
 {
+    if (!IsOuvertureAutorisee(CheminHote(source).c_str(), false)) {
+        erreur = std::strerror(EACCES);
+        return false;
+    }
     FichierSortie sortie;
     if (!sortie.Ouvre(cible)) {
         erreur = sortie.GetErreur();
@@ -402,6 +411,7 @@ int OuvreSortieEnPlace(const std::string& chemin)
         if (descripteur == STDOUT_FILENO) std::fflush(stdout);
         return ::fcntl(descripteur, F_DUPFD_CLOEXEC, 3);
     }
+    if (!IsOuvertureAutorisee(hote, true)) return -1;
     struct stat etat;
     if (::stat(hote, &etat) != 0) {
         errno = 0;
@@ -428,6 +438,7 @@ FILE* OuvreEcritureSansLien(const char* chemin, bool ajout)
         errno = ENOENT;
         return nullptr;
     }
+    if (!IsOuvertureAutorisee(hote.c_str(), true)) return nullptr;
     const int drapeaux = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | (ajout ? O_APPEND : O_TRUNC);
     const mode_t mode = ModeCreation(hote, 0644);
     int fd = ::open(hote.c_str(), drapeaux, mode);

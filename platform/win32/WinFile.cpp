@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/win32/GardeOuverture.h"
 #include "platform/win32/ModeCreation.h"
 #include "platform/win32/WinCodePage.h"
 
@@ -326,14 +327,37 @@ int FermeTexte(void* cookie)
     return r;
 }
 
+// Where an open descriptor leads, every link resolved; empty when the system does not say.
+std::string CibleDescripteur(int fd)
+{
+    char lien[64];
+    std::snprintf(lien, sizeof lien, "/proc/self/fd/%d", fd);
+    std::string cible(4096, '\0');
+    const ssize_t n = ::readlink(lien, cible.data(), cible.size());
+    if (n <= 0 || size_t(n) >= cible.size()) return std::string();
+    cible.resize(size_t(n));
+    return cible;
+}
+
 FILE* OuvreHote(const std::string& hote, const Mode& m)
 {
     if (hote.empty()) {
         errno = ENOENT;
         return nullptr;
     }
+    const bool ecriture = (m.drapeaux & O_ACCMODE) != O_RDONLY || (m.drapeaux & (O_CREAT | O_TRUNC));
+    if (!IsOuvertureAutorisee(hote.c_str(), ecriture)) return nullptr;
     int fd = ::open(hote.c_str(), m.drapeaux | O_CLOEXEC, ModeCreation(hote, 0666));
     if (fd < 0) return nullptr;
+    // Checked again where the descriptor leads, before anything is read through it.
+    if (GetGardeOuverture() && !ecriture) {
+        const std::string cible = CibleDescripteur(fd);
+        if (!cible.empty() && cible != hote && !IsOuvertureAutorisee(cible.c_str(), false)) {
+            ::close(fd);
+            errno = EACCES;
+            return nullptr;
+        }
+    }
     struct stat st;
     if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
         ::close(fd);

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "platform/win32/FichierSortie.h"
+#include "platform/win32/GardeOuverture.h"
 #include "platform/win32/ModeCreation.h"
 #include "platform/win32/WinCodePage.h"
 #include "platform/win32/WinFile.h"
@@ -221,6 +222,13 @@ bool CopieEnPlace(const std::string& source, const std::string& cible)
     return ok;
 }
 
+// A copy under a guard (GardeOuverture) reads its source and writes its target only where the
+// guard lets the seam open them.
+bool CopieGardee(const std::string& source, const std::string& cible)
+{
+    return IsOuvertureAutorisee(source.c_str(), false) && IsOuvertureAutorisee(cible.c_str(), true);
+}
+
 // The host copy of one file (a link is copied as a link). The copy is written beside the
 // target and renamed over it, so a failed copy leaves an existing target as it was; a target
 // that holds no file is written where it goes. A target that is the source itself under
@@ -231,7 +239,7 @@ bool CopieHote(const char* source, const char* cible, bool echecSiExiste)
     if (!LStat(source, st) || !(S_ISREG(st.st_mode) || S_ISLNK(st.st_mode))) return false;
     std::string hs = Hote(source);
     std::string hc = Hote(cible);
-    if (hc.empty()) return false;
+    if (hc.empty() || !CopieGardee(hs, hc)) return false;
     struct stat sc;
     if (::lstat(hc.c_str(), &sc) == 0) {
         if (echecSiExiste || S_ISDIR(sc.st_mode)) return false;
@@ -989,7 +997,7 @@ bool NCFileSystem::CopieFichierParBlocs(const char* source, const char* cible, i
 {
     if (taille <= 0 || Existe(cible)) return false;
     std::string hs = Hote(source), hc = Hote(cible);
-    if (hs.empty() || hc.empty()) return false;
+    if (hs.empty() || hc.empty() || !CopieGardee(hs, hc)) return false;
     int de = ::open(hs.c_str(), O_RDONLY | O_CLOEXEC);
     if (de < 0) return false;
     int vers = ::open(hc.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, ModeCreation(hc, 0666));

@@ -18,12 +18,11 @@ namespace {
 
 // A host path with every link on it resolved, a link whose target is missing too (a write
 // through it would create that target); empty when it cannot be.
-fs::path Reel(const char* chemin)
+fs::path ReelHote(const std::string& hote)
 {
-    const CString hote = CheminHote(chemin);
-    if (hote.IsEmpty() || hote[0] != '/') return fs::path();
+    if (hote.empty() || hote[0] != '/') return fs::path();
     std::deque<fs::path> reste;
-    for (const fs::path& partie : fs::path(hote.c_str()).relative_path()) reste.push_back(partie);
+    for (const fs::path& partie : fs::path(hote).relative_path()) reste.push_back(partie);
     fs::path reel = "/";
     int liens = 0;
     while (!reste.empty()) {
@@ -49,6 +48,8 @@ fs::path Reel(const char* chemin)
     return reel;
 }
 
+fs::path Reel(const char* chemin) { return ReelHote(CheminHote(chemin).str()); }
+
 bool IsDans(const fs::path& dossier, const fs::path& chemin)
 {
     const auto fin = std::mismatch(dossier.begin(), dossier.end(), chemin.begin(), chemin.end());
@@ -68,46 +69,59 @@ bool HasRemontee(const CString& nom)
     return false;
 }
 
-// Whether the resolved path lies inside the user's folder of slot n (a root folder counts as
-// none: it would hold everything).
-bool IsDansRepertoire(const CUser& utilisateur, int n, const fs::path& reel)
+// The user's folder of slot n, links resolved; empty for none, or a root folder (it would
+// hold everything).
+fs::path DossierReel(const CUser& utilisateur, int n)
 {
     const CString dossier = utilisateur.GetRepertoire(n);
-    if (dossier.GetLength() < 2) return false;
+    if (dossier.GetLength() < 2) return fs::path();
     const fs::path d = Reel(dossier);
-    return !d.empty() && d != d.root_path() && IsDans(d, reel);
-}
-
-bool IsDansRepertoires(const CUser& utilisateur, const fs::path& reel)
-{
-    for (int n = 0; n < CUser::NombreRepertoires; ++n)
-        if (IsDansRepertoire(utilisateur, n, reel)) return true;
-    return false;
+    return d.empty() || d == d.root_path() ? fs::path() : d;
 }
 
 // The public user's folders that hold what he shares rather than his own work.
 bool IsRepertoirePartage(int n) { return n != 0 && n != 12 && n != 14 && n != 17; }
 
+bool IsDansDossiers(const std::vector<std::string>& dossiers, const fs::path& reel)
+{
+    if (reel.empty()) return false;
+    for (const std::string& d : dossiers)
+        if (IsDans(fs::path(d), reel)) return true;
+    return false;
+}
+
 } // namespace
 
 CString CheminReel(const char* chemin) { return CString(Reel(chemin).c_str()); }
 
+std::vector<std::string> DossiersReels(const CUser& utilisateur, bool partages)
+{
+    std::vector<std::string> dossiers;
+    const auto ajoute = [&](const CUser& u, int n) {
+        const fs::path d = DossierReel(u, n);
+        if (!d.empty()) dossiers.push_back(d.string());
+    };
+    for (int n = 0; n < CUser::NombreRepertoires; ++n) ajoute(utilisateur, n);
+    const CUser* public_ = partages && ListeUsersGlobal ? ListeUsersGlobal->GetUtilisateurPublic() : nullptr;
+    if (public_ && public_ != &utilisateur)
+        for (int n = 0; n < CUser::NombreRepertoires; ++n)
+            if (IsRepertoirePartage(n)) ajoute(*public_, n);
+    return dossiers;
+}
+
+bool IsHoteDansDossiers(const std::vector<std::string>& dossiers, const char* cheminHote)
+{
+    return IsDansDossiers(dossiers, ReelHote(cheminHote ? cheminHote : ""));
+}
+
 bool IsDansRepertoiresUtilisateur(const CUser& utilisateur, const char* chemin)
 {
-    const fs::path reel = Reel(chemin);
-    return !reel.empty() && IsDansRepertoires(utilisateur, reel);
+    return IsDansDossiers(DossiersReels(utilisateur, false), Reel(chemin));
 }
 
 bool IsLectureAutorisee(const CUser& utilisateur, const char* chemin)
 {
-    const fs::path reel = Reel(chemin);
-    if (reel.empty()) return false;
-    if (IsDansRepertoires(utilisateur, reel)) return true;
-    const CUser* public_ = ListeUsersGlobal ? ListeUsersGlobal->GetUtilisateurPublic() : nullptr;
-    if (!public_) return false;
-    for (int n = 0; n < CUser::NombreRepertoires; ++n)
-        if (IsRepertoirePartage(n) && IsDansRepertoire(*public_, n, reel)) return true;
-    return false;
+    return IsDansDossiers(DossiersReels(utilisateur, true), Reel(chemin));
 }
 
 bool ResoudDansRepertoiresUtilisateur(const CUser& utilisateur, int n, const char* nom, CString& chemin)

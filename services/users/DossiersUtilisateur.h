@@ -1,6 +1,9 @@
 #pragma once
 // A user's own folders, to which the commands that open, save and run a user's files are
 // confined, and their creation readable by their owner only.
+#include <string>
+#include <vector>
+
 #include "platform/mfc/CString.h"
 
 class CUser;
@@ -17,6 +20,14 @@ CString CheminReel(const char* chemin);
 // user that a slot may share (all but his main, saved-states, work and batch folders, which
 // hold his own files and outputs).
 bool IsLectureAutorisee(const CUser& utilisateur, const char* chemin);
+
+// The folders a file may be written in for the user (his own: partages false) or read from
+// (his own and the installation's shared ones: partages true), as host paths with every link
+// on them resolved; a folder that does not resolve, or a root one, is left out.
+std::vector<std::string> DossiersReels(const CUser& utilisateur, bool partages);
+
+// Whether a host path, every link and ".." on it resolved, lies inside one of those folders.
+bool IsHoteDansDossiers(const std::vector<std::string>& dossiers, const char* cheminHote);
 
 // The stored path of a file a command names, inside the user's folders: a relative name in the
 // folder of slot n, an absolute one (stored or host form) as it is, a shortcut replaced by its

@@ -218,21 +218,43 @@ TEST(BatchOrvanix8, APlanReadsNoFileOutsideItsUsersFolders)
     const std::string plan = installation.Lit("Gammes/fraiseuse3.ovn");
     const std::string programme = "[element gamme programme iso]\n\nnom = poche.iso\n";
     ASSERT_NE(plan.find(programme), std::string::npos);
+    // A machine inside whose controller lies a ".." out; a program inside whose sub-program
+    // O2000 is a link out.
+    std::string machine = installation.Lit("Machines/fraiseuse3.mch");
+    const std::string controleur = "Controleur = fraisage_iso\\control.lvo\n";
+    ASSERT_NE(machine.find(controleur), std::string::npos);
+    machine.replace(machine.find(controleur), controleur.size(), "Controleur = ..\\..\\..\\secret\\control.lvo\n");
+    installation.Ecrit("Machines/fuite.mch", machine);
+    installation.Ecrit("../../secret/control.lvo", secret);
+    std::string trous = installation.Lit("ISO/trous.iso");
+    ASSERT_NE(trous.find("P1000"), std::string::npos);
+    trous.replace(trous.find("P1000"), 5, "P2000");
+    installation.Ecrit("ISO/trous2.iso", trous);
+    fs::create_symlink(racine + "/data/secret/shadow", installation.Demo("ISO/O2000.iso"));
+    const std::string vers = "[element gamme programme iso]\n\nnom = ";
     const struct {
         const char* plan;
-        std::string nom;    // the program element's file
+        std::string avant;  // the plan's text replaced
+        std::string apres;  // by this one
+        std::string nom;    // the name the plan's output gives
         std::string chemin; // the path its refusal names
     } cas[] = {
-        {"absolu", windows(racine + "/data/secret/shadow"), racine + "/data/secret/shadow"},
-        {"autre", windows(racine + "/data/users/alice/ISO/prive.iso"), racine + "/data/users/alice/ISO/prive.iso"},
-        {"lien", "lien.iso", racine + "/data/secret/shadow"},
-        {"remontee", "..\\..\\alice\\ISO\\prive.iso", racine + "/data/users/alice/ISO/prive.iso"},
+        {"absolu", programme, vers + windows(racine + "/data/secret/shadow") + "\n",
+         windows(racine + "/data/secret/shadow"), racine + "/data/secret/shadow"},
+        {"autre", programme, vers + windows(racine + "/data/users/alice/ISO/prive.iso") + "\n",
+         windows(racine + "/data/users/alice/ISO/prive.iso"), racine + "/data/users/alice/ISO/prive.iso"},
+        {"lien", programme, vers + "lien.iso\n", "lien.iso", racine + "/data/secret/shadow"},
+        {"remontee", programme, vers + "..\\..\\alice\\ISO\\prive.iso\n", "..\\..\\alice\\ISO\\prive.iso",
+         racine + "/data/users/alice/ISO/prive.iso"},
+        {"machine", "nom = fraiseuse3.mch\n", "nom = fuite.mch\n", "fuite.mch", racine + "/data/secret/control.lvo"},
+        {"sousprogramme", "nom = trous.iso\n", "nom = trous2.iso\n", installation.Demo("ISO/O2000.iso"),
+         racine + "/data/secret/shadow"},
     };
     std::string batch = "[[gamme]]\n\n[Version]\n\nVersion ft = 0.2\nVersion = 1.2\n";
     for (const auto& c : cas) {
         std::string texte = plan;
-        texte.replace(texte.find(programme), programme.size(),
-                      "[element gamme programme iso]\n\nnom = " + c.nom + "\n");
+        ASSERT_NE(texte.find(c.avant), std::string::npos) << c.plan;
+        texte.replace(texte.find(c.avant), c.avant.size(), c.apres);
         installation.Ecrit(std::string("Gammes/") + c.plan + ".ovn", texte);
         batch += ElementPlan(std::string(c.plan) + ".ovn");
     }
@@ -254,7 +276,7 @@ TEST(BatchOrvanix8, APlanReadsNoFileOutsideItsUsersFolders)
 
     const ResultatRecalcul r = installation.Lance({"-b"});
     EXPECT_EQ(r.code, 1) << r.sortie;
-    EXPECT_NE(r.sortie.find("batch: 5 plans, 1 simulated, 4 failed"), std::string::npos) << r.sortie;
+    EXPECT_NE(r.sortie.find("batch: 7 plans, 1 simulated, 6 failed"), std::string::npos) << r.sortie;
     EXPECT_TRUE(installation.Existe("../alice/Batch/partage.jpg")) << installation.Lit("../alice/Batch/partage.out");
     for (const auto& c : cas) {
         const std::string sortie = installation.Lit(std::string("Batch/") + c.plan + ".out");
@@ -268,7 +290,9 @@ TEST(BatchOrvanix8, APlanReadsNoFileOutsideItsUsersFolders)
     for (const auto& e : fs::recursive_directory_iterator(racine)) {
         if (!e.is_regular_file() || e.is_symlink()) continue;
         const std::string chemin = e.path().string();
-        if (chemin == racine + "/data/secret/shadow" || chemin == racine + "/data/users/alice/ISO/prive.iso") continue;
+        if (chemin == racine + "/data/secret/shadow" || chemin == racine + "/data/secret/control.lvo" ||
+            chemin == racine + "/data/users/alice/ISO/prive.iso")
+            continue;
         std::ifstream f(chemin, std::ios::binary);
         const std::string texte((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
         EXPECT_EQ(texte.find(marque), std::string::npos) << chemin;

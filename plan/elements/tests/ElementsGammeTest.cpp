@@ -18,17 +18,21 @@
 #include "plan/elements/NCGammePiece.h"
 #include "plan/elements/NCGammeProgrammeApt.h"
 #include "plan/elements/NCGammeSauvegarde.h"
+#include "plan/elements/NCGammeSimulation.h"
 #include "plan/elements/NCGammeSol.h"
 #include "plan/process/NCGamme.h"
 #include "plan/process/tests/EnvironnementGamme.h"
 #include "scene/objects/NCObjetCol.h"
 #include "scene/objects/NCSol.h"
+#include "scene/settings/NCImageParam.h"
 #include "scene/sets/NCBride.h"
 #include "scene/sets/NCBrut.h"
 #include "scene/sets/NCObjetElement.h"
 #include "scene/turning/NCBrutEvolueHistorique.h"
 #include "services/messages/CMessage.h"
 #include "services/messages/NumerosSimulateur.h"
+#include "tools/factory/CreeOutil.h"
+#include "tools/kinds/NCOutilCAO2D.h"
 #include "tools/library/NCOutilLib.h"
 #include "tools/library/ToleranceLibrairie.h"
 
@@ -393,6 +397,23 @@ TEST_F(ElementsGamme, AFileAnElementNamesOutsideTheUsersFoldersIsRefusedBeforeIt
         m_dossier.Ecrit(dossier + "/m.mch", enTete + "Cinematique = fraiseuse3\n");
         m_dossier.Ecrit(dossier + "/p.iso", "G0 X0\n");
     }
+    // A machine inside whose kinematics folder is a link to the copy outside.
+    m_dossier.Ecrit("machines/fuite.mch", enTete + "Cinematique = fuite\n");
+    fs::create_directory_symlink(m_dossier.Hote("dehors/fraiseuse3"), m_dossier.Hote("machines/fuite"));
+    // Tool libraries inside whose drawn tool's profile lies inside, outside, or a ".." away.
+    m_dossier.Ecrit("outils/fraise.too", "1.0\n3\n10 0 0 0 1\n10 40 0 0 1\n5 60 0 0 0\n");
+    m_dossier.Ecrit("dehors/fraise.too", m_dossier.Lit("outils/fraise.too"));
+    for (const auto& [lib, profil] : std::vector<std::pair<std::string, std::string>>{
+             {"outils/dedans.lib", m_dossier.Win("outils/fraise.too").str()},
+             {"outils/dehors.lib", m_dossier.Win("dehors/fraise.too").str()},
+             {"outils/remontee.lib", "..\\dehors\\fraise.too"}}) {
+        NCOutilLib outils;
+        auto* outil = dynamic_cast<NCOutilCAO2D*>(CreeOutil(11, 0));
+        ASSERT_NE(outil, nullptr);
+        outil->SetNomFichierExterne(profil.c_str());
+        outils.AjouteOutil(outil);
+        ASSERT_EQ(outils.SauveSous(m_dossier.Win(lib)), 0);
+    }
     EcritBrut("b.rgh");
     fs::copy_file(m_dossier.Hote("bruts/b.rgh"), m_dossier.Hote("dehors/b.rgh"));
     fs::create_symlink(m_dossier.Hote("dehors/b.rgh"), m_dossier.Hote("bruts/lien.rgh"));
@@ -412,6 +433,10 @@ TEST_F(ElementsGamme, AFileAnElementNamesOutsideTheUsersFoldersIsRefusedBeforeIt
     } cas[] = {
         {E::TYPE_MACHINE, "m.mch", ""},
         {E::TYPE_MACHINE, m_dossier.Win("dehors/m.mch").c_str(), m_dossier.Hote("dehors/m.mch")},
+        {E::TYPE_MACHINE, "fuite.mch", m_dossier.Hote("dehors/fraiseuse3/control.kin")},
+        {E::TYPE_OUTIL_LIB, "dedans.lib", ""},
+        {E::TYPE_OUTIL_LIB, "dehors.lib", m_dossier.Hote("dehors/fraise.too")},
+        {E::TYPE_OUTIL_LIB, "remontee.lib", m_dossier.Hote("dehors/fraise.too")},
         {E::TYPE_BRUT, "b.rgh", ""},
         {E::TYPE_BRUT, m_dossier.Win("dehors/b.rgh").c_str(), m_dossier.Hote("dehors/b.rgh")},
         {E::TYPE_BRUT, "lien.rgh", m_dossier.Hote("bruts/lien.rgh")},
@@ -443,6 +468,42 @@ TEST_F(ElementsGamme, AFileAnElementNamesOutsideTheUsersFoldersIsRefusedBeforeIt
             << raison;
         EXPECT_NE(raison.find(c.refuse), std::string::npos) << raison;
     }
+}
+
+// A film a run is to write lies inside the user's folders: one whose name climbs out by "..",
+// or goes through a link from inside to a folder outside, leaves the simulation element
+// unloaded with a reason naming the path; a film inside, or none, loads.
+TEST_F(ElementsGamme, AFilmOutsideTheUsersFoldersIsRefusedBeforeTheRun)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(m_dossier.Hote("dehors"));
+    fs::create_directories(m_dossier.Hote("resultats"));
+    fs::create_directory_symlink(m_dossier.Hote("dehors"), m_dossier.Hote("resultats/lien"));
+    const struct {
+        const char* nom;
+        bool film;
+        std::string refuse; // the path the reason names; empty: the element loads
+    } cas[] = {
+        {"film.avi", true, ""},
+        {"..\\dehors\\film.avi", false, ""},
+        {"..\\dehors\\film.avi", true, m_dossier.Hote("dehors/film.avi")},
+        {"lien\\film.avi", true, m_dossier.Hote("resultats/lien/film.avi")},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        NCGammeSimulation simulation;
+        simulation.GetImageParam()->SetNomFichier(c.nom);
+        simulation.GetImageParam()->SetChangementOutil(c.film);
+        EXPECT_EQ(simulation.Charge(), c.refuse.empty());
+        EXPECT_EQ(simulation.IsCharge(), c.refuse.empty());
+        if (c.refuse.empty()) continue;
+        const std::string raison = simulation.GetRaisonNonCharge().c_str();
+        EXPECT_NE(raison.find(GetMessage(3, MsgNonCharge::GROUPE, MsgNonCharge::NON_ECRIT_HORS_REPERTOIRES, 0).c_str()),
+                  std::string::npos)
+            << raison;
+        EXPECT_NE(raison.find(c.refuse), std::string::npos) << raison;
+    }
+    EXPECT_TRUE(fs::is_empty(m_dossier.Hote("dehors")));
 }
 
 TEST_F(ElementsGamme, MachineLoadsFromItsFolder)

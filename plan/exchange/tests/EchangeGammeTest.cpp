@@ -20,7 +20,10 @@
 #include "platform/zip/tests/EcritZip.h"
 #include "services/application/CrochetsApplication.h"
 #include "services/application/ObjetsProgramme.h"
+#include "services/messages/CMessage.h"
+#include "services/messages/NumerosSimulateur.h"
 #include "services/users/CUser.h"
+#include "services/users/ListeUsers.h"
 
 namespace fs = std::filesystem;
 
@@ -133,11 +136,21 @@ protected:
 
 TEST_F(EchangeGamme, AnExportFolderHoldsThePlanAndEveryFileItNamesRelativeToIt)
 {
-    // A program named by an absolute path outside the user's folders travels by its leaf.
-    d.Ecrit("dehors/ext.iso", "G0 X0\n");
+    // A program named by an absolute path outside the user's folders, in the installation's
+    // shared ones, travels by its leaf.
+    ListeUsers annuaire;
+    CUser* partage = annuaire.AjouteUtilisateur();
+    partage->SetNom("public");
+    partage->SetParDefaut(true);
+    partage->SetRepertoire(REPERTOIRE_ISO, 3, d.Win("public/11/"));
+    ListeUsers* const avant = ListeUsersGlobal;
+    ListeUsersGlobal = &annuaire;
+    d.Ecrit("public/11/ext.iso", "G0 X0\n");
     d.Ecrit("a/6/P1.ovn", std::string(kPlan) + "\n[element gamme programme iso]\n\nnom = " +
-                              d.Win("dehors/ext.iso").str() + "\nm_use = 1\n");
-    ASSERT_EQ(Exporte(false), 1);
+                              d.Win("public/11/ext.iso").str() + "\nm_use = 1\n");
+    const int32_t fait = Exporte(false);
+    ListeUsersGlobal = avant;
+    ASSERT_EQ(fait, 1);
     const auto arbre = Arbre("sortie/P1");
     for (const char* f :
          {"P1.ovn", "fraiseuse3.mch", "fraiseuse3/control.kin", "fraisage_iso/control.lvo", "iso_fraisage.lvo",
@@ -155,6 +168,43 @@ TEST_F(EchangeGamme, AnExportFolderHoldsThePlanAndEveryFileItNamesRelativeToIt)
     EXPECT_EQ(d.Lit("a/6/P1.ovn").find("Simulation"), std::string::npos);
     ASSERT_FALSE(Boites().empty());
     EXPECT_EQ(Boites().back().type & MB_ICONINFORMATION, MB_ICONINFORMATION) << Boites().back().texte;
+}
+
+// The export reads only the user's files: a program named outside his folders, one reached
+// through a link from inside, or a file the machine's folder links to outside fails the export
+// with a message naming the path, and nothing of the file lands in the export.
+TEST_F(EchangeGamme, AnExportGathersNoFileOutsideTheUsersFolders)
+{
+    const std::string marque = "MARQUE-EXPORT-4b2e";
+    d.Ecrit("dehors/secret.iso", marque + "\nG0 X0\n");
+    fs::create_symlink(d.Hote("dehors/secret.iso"), d.Hote("a/11/lien.iso"));
+    const struct {
+        const char* nom;
+        std::string programme; // a program element added to the plan; empty: none
+        std::string lien;      // a link made in the machine's folder to the file outside
+    } cas[] = {
+        {"absolute", d.Win("dehors/secret.iso").str(), ""},
+        {"link", "lien.iso", ""},
+        {"machine", "", "a/7/fraiseuse3/fuite.kin"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        fs::remove_all(d.Hote("sortie"));
+        Boites().clear();
+        std::string plan = kPlan;
+        if (!c.programme.empty()) plan += "\n[element gamme programme iso]\n\nnom = " + c.programme + "\nm_use = 1\n";
+        d.Ecrit("a/6/P1.ovn", plan);
+        if (!c.lien.empty()) fs::create_symlink(d.Hote("dehors/secret.iso"), d.Hote(c.lien));
+        EXPECT_EQ(Exporte(false), 0);
+        if (!c.lien.empty()) fs::remove(d.Hote(c.lien));
+        std::string textes;
+        for (const Boite& b : Boites()) textes += b.texte + "\n";
+        EXPECT_NE(textes.find(GetMessage(3, MsgNonCharge::GROUPE, MsgNonCharge::NON_LU_HORS_REPERTOIRES, 0).str()),
+                  std::string::npos)
+            << textes;
+        EXPECT_NE(textes.find(d.Hote("dehors/secret.iso")), std::string::npos) << textes;
+        for (const auto& [chemin, texte] : Arbre("sortie")) EXPECT_EQ(texte.find(marque), std::string::npos) << chemin;
+    }
 }
 
 TEST_F(EchangeGamme, TheExportAsksItsCallerAndSaysAFailureByItsResult)

@@ -1,5 +1,7 @@
 #include "services/users/ListeUsers.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -9,12 +11,14 @@
 
 #include "services/application/ObjetsProgramme.h"
 #include "platform/win32/FichierSortie.h"
+#include "platform/win32/GardeOuverture.h"
 #include "platform/win32/WinFile.h"
 #include "platform/win32/tests/DossierTemporaire.h"
 #include "platform/win32/tests/ReglageEnvironnement.h"
 #include "services/filesystem/NCFileSystem.h"
 #include "services/users/CUser.h"
 #include "services/users/DossiersUtilisateur.h"
+#include "services/users/GardeUtilisateur.h"
 
 namespace {
 
@@ -249,6 +253,61 @@ TEST_F(UsersTest, UnFichierNeSeLitQueDansLesDossiersDeLUtilisateurEtLesDossiersP
     // The public user reads his own folders, all of them.
     EXPECT_TRUE(IsLectureAutorisee(*demo, d.Win("demo/Travail/t.out")));
     EXPECT_FALSE(IsLectureAutorisee(*demo, d.Win("alice/ISO/a.iso")));
+
+    // Under alice's guard every open of the seam and every copy follows the same rule, a write
+    // inside her own folders only; each path refused is kept once, with where it leads.
+    GardeUtilisateur garde(*alice);
+    {
+        PorteeGardeOuverture portee(&garde);
+        for (const auto& c : cas) {
+            if (c.chemin.empty()) continue;
+            FILE* f = WinFopen(c.chemin.c_str(), "r");
+            EXPECT_EQ(f != nullptr, c.lu) << c.chemin;
+            if (f) std::fclose(f);
+            if (!c.lu) {
+                EXPECT_EQ(errno, EACCES) << c.chemin;
+            }
+        }
+        EXPECT_EQ(WinFopen(W("bob/ISO/b.iso").c_str(), "r"), nullptr);
+        EXPECT_EQ(WinFopen(W("demo/Machines/neuf.mch").c_str(), "w"), nullptr);
+        EXPECT_EQ(WinFopen(W("alice/ISO/lien.iso").c_str(), "w"), nullptr);
+        NCFileSystem fs(false);
+        EXPECT_FALSE(fs.CopieFichier(W("dehors/shadow").c_str(), W("alice/ISO/copie.iso").c_str(), false));
+        EXPECT_FALSE(fs.CopieFichier(W("alice/ISO/a.iso").c_str(), W("dehors/copie.iso").c_str(), false));
+        EXPECT_TRUE(fs.CopieFichier(W("demo/Machines/m.mch").c_str(), W("alice/ISO/m.mch").c_str(), false));
+        // The whole-or-nothing writer too, through a link out or not.
+        FichierSortie sortie;
+        EXPECT_FALSE(sortie.Ouvre(W("alice/ISO/dossier/sortie.txt").c_str()));
+        EXPECT_FALSE(sortie.OuvreSortie(W("dehors/shadow").c_str()));
+        ASSERT_TRUE(sortie.Ouvre(W("alice/ISO/sortie.txt").c_str()));
+        EXPECT_TRUE(sortie.EcritLigne("dedans") && sortie.Termine());
+    }
+    EXPECT_EQ(d.Lit("alice/ISO/sortie.txt"), "dedans\n");
+    EXPECT_FALSE(fs::exists(d.Hote("dehors/sortie.txt")));
+    EXPECT_FALSE(fs::exists(d.Hote("demo/Machines/neuf.mch")));
+    EXPECT_FALSE(fs::exists(d.Hote("alice/ISO/copie.iso")));
+    EXPECT_FALSE(fs::exists(d.Hote("dehors/copie.iso")));
+    EXPECT_EQ(d.Lit("dehors/shadow"), "secret\n");
+    std::vector<std::string> refus;
+    for (const GardeUtilisateur::Refus& r : garde.PrendRefus()) refus.push_back(GardeUtilisateur::Texte(r).str());
+    EXPECT_TRUE(garde.PrendRefus().empty()) << "taken once";
+    // The refusals that end with that text (a path, or a path and where it leads).
+    const auto refuse = [&](const std::string& fin) {
+        return std::count_if(refus.begin(), refus.end(), [&](const std::string& r) {
+            return r.size() >= fin.size() && r.compare(r.size() - fin.size(), fin.size(), fin) == 0;
+        });
+    };
+    EXPECT_EQ(refuse(" " + d.Hote("bob/ISO/b.iso")), 1) << "asked twice, kept once";
+    EXPECT_EQ(refuse(" " + d.Hote("alice/ISO/lien.iso") + " (" + d.Hote("dehors/shadow") + ")"), 2) << "read and write";
+    EXPECT_EQ(refuse(" " + d.Hote("demo/Machines/neuf.mch")), 1);
+    EXPECT_EQ(refuse(" " + d.Hote("dehors/copie.iso")), 1);
+    EXPECT_EQ(refuse(" " + d.Hote("alice/ISO/dossier/sortie.txt") + " (" + d.Hote("dehors/sortie.txt") + ")"), 1);
+    EXPECT_EQ(refuse(" " + d.Hote("dehors/shadow")), 2) << "the copy's source and the writer's target";
+    EXPECT_EQ(refuse(" " + d.Hote("alice/ISO/m.mch")), 0);
+    // Outside any guard, the program's own files open as before.
+    FILE* f = WinFopen(W("dehors/shadow").c_str(), "r");
+    EXPECT_NE(f, nullptr);
+    if (f) std::fclose(f);
 }
 
 TEST_F(UsersTest, AncienneSubstitutionRelue)
