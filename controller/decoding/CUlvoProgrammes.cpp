@@ -17,6 +17,7 @@
 #include "controller/ulvo/MessagesMacro.h"
 #include "controller/programs/CProgram.h"
 #include "controller/ulvo/CUlvo.h"
+#include "platform/win32/FichierSortie.h"
 #include "platform/win32/WinFile.h"
 #include "controller/values/TexteMacro.h"
 #include "services/messages/NumerosInterpreteur.h"
@@ -227,30 +228,17 @@ bool CUlvo::EcritProgrammeInterne(CProgram* programme)
         SignaleErreurUlvo(this, TexteMessageMacro(MsgInterpreteur::FICHIER_NON_OUVERT).c_str(), chemin.c_str());
         return false;
     }
-    // A fresh temporary file beside the target, renamed into place when complete.
-    const std::string hote = CheminHote(chemin).str();
-    std::string temporaire;
-    int fd = -1;
-    for (int essai = 0; essai < 100 && fd < 0; ++essai) {
-        temporaire = hote + ".~" + std::to_string(::getpid()) + "_" + std::to_string(essai);
-        fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd < 0 && errno != EEXIST) break;
-    }
-    FILE* f = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
-    if (!f) {
-        if (fd >= 0) ::close(fd);
-        SignaleErreurUlvo(this, TexteMessageMacro(MsgInterpreteur::FICHIER_NON_OUVERT).c_str(), chemin.c_str());
-        return false;
-    }
-    bool ok = true;
+    // Written whole or not at all (a temporary beside the target, renamed once complete), and
+    // only where the running plan may write.
+    FichierSortie sortie;
+    bool ok = sortie.Ouvre(chemin.c_str());
     int numero = 0;
-    for (CBloc* b = programme->m_premier; b; b = b->m_suivant) {
+    for (CBloc* b = programme->m_premier; ok && b; b = b->m_suivant) {
         b->m_ligne = ++numero;
-        ok = std::fputs(b->m_texte, f) >= 0 && std::fputc('\n', f) != EOF && ok;
+        ok = sortie.EcritLigne(b->m_texte);
     }
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok || ::rename(temporaire.c_str(), hote.c_str()) != 0) {
-        ::unlink(temporaire.c_str());
+    if (!ok || !sortie.Termine()) {
+        sortie.Abandonne();
         SignaleErreurUlvo(this, TexteMessageMacro(MsgInterpreteur::FICHIER_NON_OUVERT).c_str(), chemin.c_str());
         return false;
     }

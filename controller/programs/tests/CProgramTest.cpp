@@ -14,6 +14,7 @@
 #include "controller/macros/FonctionInterne.h"
 #include "controller/macros/CMacro.h"
 #include "controller/ulvo/CUlvo.h"
+#include "platform/win32/GardeOuverture.h"
 #include "platform/win32/tests/DossierTemporaire.h"
 
 namespace {
@@ -120,7 +121,8 @@ TEST_F(Programmes, AFileWithTwoProgramsContinuationsSkipsAndLabels)
     EXPECT_TRUE(sorties.Existe("200"));
     EXPECT_EQ(sorties.Lit("200"), "O200\nL7 X5 Z6\n\nN40 " + longue + "\n");
     EXPECT_EQ(std::string(interne->GetChemin()), sorties.Hote("") + "/" + "200");
-    EXPECT_FALSE(sorties.Existe("200.~" + std::to_string(::getpid()) + "_0"));
+    for (const auto& f : std::filesystem::directory_iterator(sorties.Hote("")))
+        EXPECT_EQ(f.path().filename().string().rfind('.', 0), std::string::npos) << "a temporary left: " << f.path();
 
     // Loaded once: the same program comes back.
     CValeur encore;
@@ -141,6 +143,19 @@ TEST_F(Programmes, AnInternalProgramIsWrittenUnderItsLeafName)
     EXPECT_TRUE(sorties.Existe("piege"));
     interne->m_nom.SetValeur("../..");
     EXPECT_FALSE(u->EcritProgrammeInterne(interne));
+
+    // Where the running plan may not write, nothing is written.
+    struct RefuseEcriture : GardeOuverture {
+        bool Autorise(const char*, bool ecriture) override { return !ecriture; }
+    } garde;
+    interne->m_nom.SetValeur("refuse");
+    {
+        PorteeGardeOuverture portee(&garde);
+        EXPECT_FALSE(u->EcritProgrammeInterne(interne));
+    }
+    EXPECT_FALSE(sorties.Existe("refuse"));
+    EXPECT_TRUE(u->EcritProgrammeInterne(interne));
+    EXPECT_TRUE(sorties.Existe("refuse"));
 }
 
 TEST_F(Programmes, AnEmptyEndOfLineMarkJoinsNoLines)
