@@ -34,6 +34,7 @@
 #include "plan/current/ObjetsSceneGamme.h"
 #include "plan/elements/NCGammeBrut.h"
 #include "plan/elements/NCGammeSimulation.h"
+#include "scene/settings/NCAlerteParam.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CMDIChildWnd.h"
 #include "platform/ui/CMDIFrameWnd.h"
@@ -474,6 +475,28 @@ TEST_F(GammeDocFenetres, StepRunAndRewindDriveOneThreadAndTheSceneFollowsThePlan
     // Rewind removes the thread.
     document->OnDebutUsinage();
     EXPECT_EQ(GetSimulation(), nullptr);
+}
+
+// The sample plans written without a simulation element run in the window as in the batch:
+// a Z-buffer run, watched, that cuts the stock.
+TEST_F(GammeDocFenetres, APlanWithoutASimulationElementRunsWithTheBatchsDefault)
+{
+    for (const char* plan : {"fraiseuse3_cadds.ovn", "fraiseuse3_parasolid.ovn"}) {
+        SCOPED_TRACE(plan);
+        CGammeDoc* document = Ouvre(plan);
+        ASSERT_NE(document, nullptr);
+        ASSERT_NE(NouvelleScene(document), nullptr);
+        NCGammeSelection* gamme = document->GetGamme();
+        ASSERT_EQ(gamme->ChercheElement(NCGammeElement::TYPE_SIMULATION, false), nullptr);
+        cadre->sansFenetre.SetGamme(gamme);
+        document->OnUsinerPasAPas();
+        ASSERT_NE(GetSimulation(), nullptr);
+        EXPECT_NE(gamme->ChercheElement(NCGammeElement::TYPE_SIMULATION, false), nullptr);
+        EXPECT_EQ(gamme->GetGammeSimulation()->GetTypeSimulation(), unsigned(NCGammeSimulation::SIMULATION_ZBUFFER));
+        EXPECT_TRUE(gamme->GetGammeSimulation()->GetAlerteParam()->IsRapide()) << "the batch's run is watched";
+        ArreteSimulation();
+        document->OnCloseDocument();
+    }
 }
 
 TEST_F(GammeDocFenetres, SavedViewsGoWithThePlanThroughItsDisplayFile)
