@@ -64,11 +64,16 @@ void CExpandingDialog::AppliqueEtat(int nEtatVoulu)
         CRect commun;
         if (!commun.IntersectRect(rEnfant, rCadre)) enfant->EnableWindow(deploie);
     }
-    CRect rDialogue;
+    // Sizes are taken on the client area: a window manager adds its frame once the dialog is
+    // shown, after the full size was taken, so the window's outer size changes in between.
+    CRect rDialogue, rClient;
     GetWindowRect(&rDialogue);
+    GetClientRect(&rClient);
+    const int cadreX = rDialogue.Width() - rClient.Width(), cadreY = rDialogue.Height() - rClient.Height();
     if (deploie) {
         if (m_pTaillePleine)
-            SetWindowPos(nullptr, 0, 0, m_pTaillePleine->cx, m_pTaillePleine->cy, SWP_NOMOVE | SWP_NOZORDER);
+            SetWindowPos(nullptr, 0, 0, m_pTaillePleine->cx + cadreX, m_pTaillePleine->cy + cadreY,
+                         SWP_NOMOVE | SWP_NOZORDER);
         SendMessage(DM_REPOSITION);
         if (m_bPeutReduire)
             bouton->SetWindowText(m_sTexteDeploye);
@@ -78,10 +83,11 @@ void CExpandingDialog::AppliqueEtat(int nEtatVoulu)
         return;
     }
     if (!m_pTaillePleine) {
-        m_pTaillePleine = std::make_unique<SIZE>(SIZE{rDialogue.Width(), rDialogue.Height()});
+        m_pTaillePleine = std::make_unique<SIZE>(SIZE{rClient.Width(), rClient.Height()});
         cadre->ShowWindow(SW_HIDE);
     }
-    SetWindowPos(nullptr, 0, 0, rDialogue.Width(), rCadre.bottom - rDialogue.top, SWP_NOMOVE | SWP_NOZORDER);
+    ScreenToClient(&rCadre);
+    SetWindowPos(nullptr, 0, 0, rDialogue.Width(), rCadre.bottom + cadreY, SWP_NOMOVE | SWP_NOZORDER);
     bouton->SetWindowText(m_sTexteReduit);
     m_nEtat = ETAT_REDUIT;
 }
