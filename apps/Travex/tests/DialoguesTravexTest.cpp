@@ -27,6 +27,7 @@
 #include "apps/Travex/entities/OutilsPages.h"
 #include "apps/Travex/panels/CParametreSolDlg.h"
 #include "apps/Travex/panels/CPositionSpecialeDlg.h"
+#include "apps/Travex/panels/CSelectionBrutDlg.h"
 #include "apps/Travex/panels/CSelectionOutilDlg.h"
 #include "apps/Travex/panels/NCRepetitionDlg.h"
 #include "apps/Travex/properties/CMachineDlgTemps.h"
@@ -42,6 +43,9 @@
 #include "apps/Travex/views/TravexInfoView.h"
 #include "apps/Travex/views/TravexView.h"
 #include "machine/kinematics/NCCinematiqueParallele.h"
+#include "machine/state/NCEtat.h"
+#include "machine/state/NCEtatMachine.h"
+#include "machine/state/RequetesEtat.h"
 #include "machine/kinematics/NCRtcpConfig.h"
 #include "machine/running/NCMachineMove.h"
 #include "machine/state/NCPointMesure.h"
@@ -808,6 +812,60 @@ TEST_F(ConstructionTravex, TheToolChoiceGridNamesEachToolsKind)
     ASSERT_TRUE(vu) << "no tool choice";
     EXPECT_GT(lignes, 0);
     EXPECT_EQ(textes, std::vector<std::string>{});
+}
+
+// With the view shaded, the tool and the stock choices, opened from the tree and even
+// cancelled, leave the machine shaded and framed as it was: the tree's selection clears its
+// highlight without giving back the display type from before the view's mode.
+TEST_F(ConstructionTravex, TheToolAndStockChoicesLeaveTheShadedViewAsItWas)
+{
+    ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse3/control.kin")}));
+    NCMachine* machine = m_document->GetMachine();
+    ASSERT_TRUE(machine && machine->GetNbTetes() > 0 && machine->GetNbTables() > 0);
+    CScene& scene = m_document->GetVue()->GetSceneTravex();
+    Commande(ID_AFFICHAGE_OMBRE);
+    Attend(20);
+    // The machine's entities, as the view-mode commands reach them.
+    const auto type = [&] {
+        NCEtat* etat = scene.GetEtat();
+        NCEtatMachine* etatMachine = etat && etat->GetNombreMachines() ? etat->GetEtatMachine(0U) : nullptr;
+        NCAttribut* premier =
+            etatMachine && etatMachine->GetEntites().GetNombre() ? etatMachine->GetEntites().GetElements() : nullptr;
+        return premier ? GetTypeAffPortee(etat, scene.GetNumeroVue(), 1, premier) : -1;
+    };
+    ASSERT_EQ(type(), 2) << "the machine is not shaded";
+    const float zoom = scene.GetZoom();
+    travex::NCMachineTree& arbre = *m_document->GetArbre();
+    const auto itemBrut = [&]() -> HTREEITEM {
+        HTREEITEM table = arbre.ChercheItem(machine->GetTable(0));
+        for (HTREEITEM i = table ? arbre.GetChildItem(table) : nullptr; i; i = arbre.GetNextSiblingItem(i))
+            if (arbre.GetItemData(i) == travex::NCMachineTree::ITEM_BRUT) return i;
+        return nullptr;
+    };
+    struct Cas {
+        const char* nom;
+        std::function<void()> ouvre;
+    };
+    const Cas cas[] = {
+        {"tool",
+         [&] {
+             QuandVisible<travex::CSelectionOutilDlg>(
+                 [](travex::CSelectionOutilDlg& d) { CliqueControle(d, IDCANCEL); });
+             DoubleCliqueItem(arbre, arbre.GetChildItem(arbre.ChercheItem(machine->GetTete(0))));
+         }},
+        {"stock",
+         [&] {
+             QuandVisible<travex::CSelectionBrutDlg>([](travex::CSelectionBrutDlg& d) { CliqueControle(d, IDCANCEL); });
+             DoubleCliqueItem(arbre, itemBrut());
+         }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        c.ouvre();
+        Attend(50);
+        EXPECT_EQ(type(), 2) << "the machine is no longer shaded";
+        EXPECT_FLOAT_EQ(scene.GetZoom(), zoom) << "the view was framed again";
+    }
 }
 
 // Each machine of the sample installation names a controller that its controller page
