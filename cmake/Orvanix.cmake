@@ -67,7 +67,7 @@ endfunction()
 # by real input events, every step's screen written as a picture (ORVANIX_PARCOURS_IMAGES names
 # the folder; by default the walk's own), every dialog's controls checked inside the dialog.
 #   orvanix_add_walk(<name> <source> PROGRAM <target> DEFINE <macro> [DEPENDS <targets...>]
-#                    [TIMEOUT <seconds>])
+#                    [TIMEOUT <seconds>])   (three times as long under the sanitizers)
 # builds orvanix_parcours_<name> from the source, with <macro> naming the program's file, and
 # adds the test parcours_<name>, labelled parcours, the folder and fils-qt (Qt's own threads).
 function(orvanix_add_walk name source)
@@ -77,6 +77,11 @@ function(orvanix_add_walk name source)
   endif()
   if(NOT walk_TIMEOUT)
     set(walk_TIMEOUT 1200)
+  endif()
+  # Under the sanitizers (a Debug build, every access checked) the programs run several times
+  # slower: the walk has three times its time.
+  if(ORVANIX_SANITIZE)
+    math(EXPR walk_TIMEOUT "${walk_TIMEOUT} * 3")
   endif()
   find_package(Qt6 REQUIRED COMPONENTS Gui)
   set(target orvanix_parcours_${name})

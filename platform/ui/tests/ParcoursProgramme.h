@@ -58,6 +58,13 @@ inline QPoint& OrigineZone()
     return origine;
 }
 
+// The folder of temporary files (TMPDIR, else /tmp).
+inline fs::path DossierTemporaire()
+{
+    const char* d = std::getenv("TMPDIR");
+    return d && *d ? fs::path(d) : fs::path("/tmp");
+}
+
 // How much taller a maximised main window's rectangle is than its client area (its title bar):
 // a layout sized from the window's rectangle, as a program's may be, grows by it.
 inline int HauteurTitre() { return OrigineZone().y(); }
@@ -268,8 +275,8 @@ protected:
         static bool pret = false;
         if (pret || !std::getenv("DISPLAY")) return;
         static const fs::path dossier = [] {
-            char modele[] = "/tmp/orvanix-gestionnaire-XXXXXX";
-            return fs::path(mkdtemp(modele) ? modele : "/tmp");
+            std::string modele = (DossierTemporaire() / "orvanix-gestionnaire-XXXXXX").string();
+            return mkdtemp(modele.data()) ? fs::path(modele) : DossierTemporaire();
         }();
         const fs::path reglages = dossier / "rc.xml";
         const auto ecrit = [&](int bas) {
@@ -346,8 +353,8 @@ protected:
     void SetUp() override
     {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run it through scripts/avec-affichage-virtuel";
-        char modele[] = "/tmp/orvanix-parcours-XXXXXX";
-        ASSERT_NE(mkdtemp(modele), nullptr);
+        std::string modele = (DossierTemporaire() / "orvanix-parcours-XXXXXX").string();
+        ASSERT_NE(mkdtemp(modele.data()), nullptr);
         m_dossier = modele;
         fs::copy(fs::path(ORVANIX_SOURCE_DIR) / "data", m_dossier / "data", fs::copy_options::recursive);
         const char* images = std::getenv("ORVANIX_PARCOURS_IMAGES");
