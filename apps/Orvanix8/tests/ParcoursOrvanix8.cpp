@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <regex>
 #include <set>
 
 using namespace parcours;
@@ -65,6 +66,8 @@ class Parcours : public ParcoursProgramme {
 protected:
     void TearDown() override
     {
+        // The program still running is left as a person leaves it: File > Exit, Yes.
+        if (EnCours()) Quitte("99-fin");
         Arrete();
         // No message the programs showed named a path in the Windows form.
         std::istringstream lignes(Journal());
@@ -86,6 +89,34 @@ protected:
     {
         for (const parcours::Fenetre& f : Fenetres("[A-Za-z]:\\\\"))
             ADD_FAILURE() << etape << ": a window's title shows a Windows path: " << f.titre;
+    }
+
+    // File > Exit answered Yes: the program ends by itself, with no error (a fault at exit, a
+    // freed frame read, ends it with another status).
+    void Quitte(const std::string& etape)
+    {
+        // A dialog the test left open is closed first, as a person would.
+        const auto autres = [] {
+            size_t n = 0;
+            for (const parcours::Fenetre& f : Fenetres("."))
+                n += std::regex_search(f.titre, std::regex("^ORVANIX [0-9.]+( - |$)")) ? 0 : 1;
+            return n;
+        };
+        for (int i = 0; i < 4 && autres() > 0; ++i) {
+            Touche("Escape");
+            Pause(1000);
+        }
+        Active();
+        Touche("alt+f");
+        Touche("x");
+        Pause(1000);
+        Ecran(etape + "-quitter");
+        Touche("Return");
+        int statut = -1;
+        ASSERT_TRUE(AttendFin(120000, &statut)) << etape << ": the program did not end";
+        EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0)
+            << etape << ": the program ended with status " << statut << "\n"
+            << Journal();
     }
 
     // What the programs wrote on their error output so far (every message box's text too).
@@ -534,12 +565,7 @@ TEST_P(ParcoursPlan, FromTheLoginToTheNextOpening)
     Active();
     Touche("ctrl+s");
     Pause(1500);
-    Touche("alt+f");
-    Touche("x");
-    Pause(1000);
-    Ecran("15-quitter");
-    Touche("Return");
-    ASSERT_TRUE(AttendFin(30000)) << "the program did not end";
+    ASSERT_NO_FATAL_FAILURE(Quitte("15"));
     EXPECT_TRUE(fs::exists(m_dossier / "data/users/demo/Gammes" / (plan + ".wsp")));
 
     Lance();
@@ -708,6 +734,44 @@ TEST_F(Parcours, TheFilmCommandWithNoRecordedFilmSaysSoAndLeavesTheLayout)
     Pause(1000);
     const QImage apres = Ecran("03-apres");
     EXPECT_LT(Differences(avant, apres, SCENE), SCENE.l * SCENE.h / 50) << "the scene's layout changed";
+}
+
+// The sample mill freshly opened and run to its end with F5, then Batch > Run > Run now: the
+// plan comes back as it was opened, its scene shaded.
+TEST_F(Parcours, AfterARunTheBatchGivesThePlanBackAsItWas)
+{
+    m_prefixe = "batch-apres-usinage-";
+    Rectangle cadre;
+    ASSERT_NO_FATAL_FAILURE(OuvreFraiseuse3(cadre));
+    Pause(2000);
+    const QImage ouvert = Ecran("00-ouvert");
+    Active();
+    Touche("F5");
+    EXPECT_TRUE(AttendQue([&] { return SimulationEnCours(Ecran("01-usinage")); }, 20000)) << "F5 ran nothing";
+    AttendEcran(
+        "02-usine", [](const QImage& e) { return !SimulationEnCours(e); }, 240000);
+    Pause(2000);
+    Ecran("03-avant-batch");
+    Active();
+    Touche("alt+b");
+    Touche("r");
+    Rectangle execution;
+    ASSERT_TRUE(Fenetre("^Batch run$", execution, 20000)) << "no batch run dialog";
+    Pause(1000);
+    Touche("Return");
+    EXPECT_TRUE(AttendQue([&] { return SimulationEnCours(Ecran("04-batch")); }, 60000)) << "no batch progress";
+    const QImage fin = AttendEcran(
+        "05-batch-fin",
+        [&](const QImage& e) {
+            return !SimulationEnCours(e) && Compte(e, Rectangle{4, 1006, 400, 14}, Sombre) > 300 &&
+                   Fenetres("^Batch run$").empty();
+        },
+        600000);
+    EXPECT_FALSE(SimulationEnCours(fin)) << "the batch did not end";
+    Pause(3000);
+    // The shaded machine's greys as at the opening (a wireframe leaves its lines alone).
+    const QImage rendu = Ecran("06-rendu");
+    EXPECT_GT(Compte(rendu, SCENE, Gris), Compte(ouvert, SCENE, Gris) / 2) << "the scene is no longer shaded";
 }
 
 // Configuration > Lights on the sample mill, whose plan was written without lights: the scene
