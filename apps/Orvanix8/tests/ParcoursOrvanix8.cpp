@@ -736,44 +736,6 @@ TEST_F(Parcours, TheFilmCommandWithNoRecordedFilmSaysSoAndLeavesTheLayout)
     EXPECT_LT(Differences(avant, apres, SCENE), SCENE.l * SCENE.h / 50) << "the scene's layout changed";
 }
 
-// The sample mill freshly opened and run to its end with F5, then Batch > Run > Run now: the
-// plan comes back as it was opened, its scene shaded.
-TEST_F(Parcours, AfterARunTheBatchGivesThePlanBackAsItWas)
-{
-    m_prefixe = "batch-apres-usinage-";
-    Rectangle cadre;
-    ASSERT_NO_FATAL_FAILURE(OuvreFraiseuse3(cadre));
-    Pause(2000);
-    const QImage ouvert = Ecran("00-ouvert");
-    Active();
-    Touche("F5");
-    EXPECT_TRUE(AttendQue([&] { return SimulationEnCours(Ecran("01-usinage")); }, 20000)) << "F5 ran nothing";
-    AttendEcran(
-        "02-usine", [](const QImage& e) { return !SimulationEnCours(e); }, 240000);
-    Pause(2000);
-    Ecran("03-avant-batch");
-    Active();
-    Touche("alt+b");
-    Touche("r");
-    Rectangle execution;
-    ASSERT_TRUE(Fenetre("^Batch run$", execution, 20000)) << "no batch run dialog";
-    Pause(1000);
-    Touche("Return");
-    EXPECT_TRUE(AttendQue([&] { return SimulationEnCours(Ecran("04-batch")); }, 60000)) << "no batch progress";
-    const QImage fin = AttendEcran(
-        "05-batch-fin",
-        [&](const QImage& e) {
-            return !SimulationEnCours(e) && Compte(e, Rectangle{4, 1006, 400, 14}, Sombre) > 300 &&
-                   Fenetres("^Batch run$").empty();
-        },
-        600000);
-    EXPECT_FALSE(SimulationEnCours(fin)) << "the batch did not end";
-    Pause(3000);
-    // The shaded machine's greys as at the opening (a wireframe leaves its lines alone).
-    const QImage rendu = Ecran("06-rendu");
-    EXPECT_GT(Compte(rendu, SCENE, Gris), Compte(ouvert, SCENE, Gris) / 2) << "the scene is no longer shaded";
-}
-
 // Configuration > Lights on the sample mill, whose plan was written without lights: the scene
 // lights dialog opens, and the scene behind it still shows the machine, lit.
 TEST_F(Parcours, TheLightsCommandOpensTheLightsOfAPlanWrittenWithout)
@@ -913,6 +875,27 @@ protected:
         Touche("Return");
     }
 
+    // Batch > Run > Run now: its progress on the status bar, then its end said there; the
+    // screen at the end.
+    QImage LanceBatch(const std::string& dialogue, const std::string& progression, const std::string& fin)
+    {
+        Active();
+        Touche("alt+b");
+        Touche("r");
+        Dialogue("^Batch run$", dialogue);
+        Touche("Return");
+        EXPECT_TRUE(AttendQue([&] { return SimulationEnCours(Ecran(progression)); }, 60000)) << "no batch progress";
+        const QImage image = AttendEcran(
+            fin,
+            [&](const QImage& e) {
+                return !SimulationEnCours(e) && Compte(e, Rectangle{4, 1006, 400, 14}, Sombre) > 300 &&
+                       Fenetres("^Batch run$").empty();
+            },
+            600000);
+        EXPECT_FALSE(SimulationEnCours(image)) << "the batch did not end";
+        return image;
+    }
+
     // A dialog of that name, its screen written; its rectangle.
     Rectangle Dialogue(const std::string& nom, const std::string& etape)
     {
@@ -982,21 +965,7 @@ TEST_F(ParcoursSession, SixPlansOneAfterAnotherThenTheBatchAndTheDialogs)
     // Batch > Run > Run now: the progress runs in the status bar, then the end is said there;
     // the program pane, the shaded scene and the speed field stay.
     const QImage avant = Ecran("09-avant-batch");
-    Active();
-    Touche("alt+b");
-    Touche("r");
-    Dialogue("^Batch run$", "09-batch-execution");
-    Touche("Return");
-    EXPECT_TRUE(AttendQue([&] { return SimulationEnCours(Ecran("10-batch-progression")); }, 60000))
-        << "no batch progress";
-    const QImage fin = AttendEcran(
-        "11-batch-fin",
-        [&](const QImage& e) {
-            return !SimulationEnCours(e) && Compte(e, Rectangle{4, 1006, 400, 14}, Sombre) > 300 &&
-                   Fenetres("^Batch run$").empty();
-        },
-        600000);
-    EXPECT_FALSE(SimulationEnCours(fin)) << "the batch did not end";
+    const QImage fin = LanceBatch("09-batch-execution", "10-batch-progression", "11-batch-fin");
     EXPECT_GT(Compte(fin, Rectangle{4, 1006, 400, 14}, Sombre), 300) << "no end message on the status line";
     EXPECT_GT(FondProgramme(fin), PROGRAMME.l * PROGRAMME.h / 3) << "the program pane left its dock";
     EXPECT_GT(Compte(fin, SCENE, Gris), Compte(avant, SCENE, Gris) / 2) << "the scene is no longer shaded";
@@ -1062,4 +1031,27 @@ TEST_F(ParcoursSession, SixPlansOneAfterAnotherThenTheBatchAndTheDialogs)
     Clique(410, 143);
     Pause(1500);
     EXPECT_EQ(LignesTexte(Ecran("18-mosaique"), arbre).size(), lignes) << "Tile folded the user tree";
+}
+
+// The sample mill freshly opened and run to its end with F5, then Batch > Run > Run now: the
+// plan comes back as it was opened, its scene shaded.
+TEST_F(ParcoursSession, AfterARunTheBatchGivesThePlanBackAsItWas)
+{
+    m_prefixe = "batch-apres-usinage-";
+    Rectangle cadre;
+    ASSERT_NO_FATAL_FAILURE(OuvreFraiseuse3(cadre));
+    Pause(2000);
+    const QImage ouvert = Ecran("00-ouvert");
+    Active();
+    Touche("F5");
+    EXPECT_TRUE(AttendQue([&] { return SimulationEnCours(Ecran("01-usinage")); }, 20000)) << "F5 ran nothing";
+    AttendEcran(
+        "02-usine", [](const QImage& e) { return !SimulationEnCours(e); }, 240000);
+    Pause(2000);
+    Ecran("03-avant-batch");
+    LanceBatch("04-batch-execution", "04-batch", "05-batch-fin");
+    Pause(3000);
+    // The shaded machine's greys as at the opening (a wireframe leaves its lines alone).
+    const QImage rendu = Ecran("06-rendu");
+    EXPECT_GT(Compte(rendu, SCENE, Gris), Compte(ouvert, SCENE, Gris) / 2) << "the scene is no longer shaded";
 }
