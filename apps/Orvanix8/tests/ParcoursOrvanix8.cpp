@@ -885,13 +885,22 @@ protected:
         Dialogue("^Batch run$", dialogue);
         Touche("Return");
         EXPECT_TRUE(AttendQue([&] { return SimulationEnCours(Ecran(progression)); }, 60000)) << "no batch progress";
-        const QImage image = AttendEcran(
-            fin,
-            [&](const QImage& e) {
-                return !SimulationEnCours(e) && Compte(e, Rectangle{4, 1006, 400, 14}, Sombre) > 300 &&
-                       Fenetres("^Batch run$").empty();
+        // Between two plans the bar is gone a moment (longer on a slow build): the end is a
+        // status line without the bar that stays so for a few seconds.
+        const auto termine = [&](const QImage& e) {
+            return !SimulationEnCours(e) && Compte(e, Rectangle{4, 1006, 400, 14}, Sombre) > 300 &&
+                   Fenetres("^Batch run$").empty();
+        };
+        QImage image;
+        AttendQue(
+            [&] {
+                image = AttendEcran(fin, termine, 30000);
+                if (!termine(image)) return false;
+                Pause(5000);
+                image = Ecran(fin);
+                return termine(image);
             },
-            600000);
+            900000);
         EXPECT_FALSE(SimulationEnCours(image)) << "the batch did not end";
         return image;
     }
