@@ -63,10 +63,11 @@ function(orvanix_tests folder)
 endfunction()
 
 # A walk of a program as a person uses it: the real program under the virtual display
-# (scripts/avec-affichage-virtuel), driven by real input events, every step's screen written as
-# a picture (ORVANIX_PARCOURS_IMAGES names the folder; by default the walk's own).
+# (scripts/avec-affichage-virtuel) with a window manager (openbox, started by the walk), driven
+# by real input events, every step's screen written as a picture (ORVANIX_PARCOURS_IMAGES names
+# the folder; by default the walk's own), every dialog's controls checked inside the dialog.
 #   orvanix_add_walk(<name> <source> PROGRAM <target> DEFINE <macro> [DEPENDS <targets...>]
-#                    [TIMEOUT <seconds>])
+#                    [TIMEOUT <seconds>])   (three times as long under the sanitizers)
 # builds orvanix_parcours_<name> from the source, with <macro> naming the program's file, and
 # adds the test parcours_<name>, labelled parcours, the folder and fils-qt (Qt's own threads).
 function(orvanix_add_walk name source)
@@ -77,17 +78,27 @@ function(orvanix_add_walk name source)
   if(NOT walk_TIMEOUT)
     set(walk_TIMEOUT 1200)
   endif()
+  # Under the sanitizers (a Debug build, every access checked) the programs run several times
+  # slower: the walk has three times its time.
+  if(ORVANIX_SANITIZE)
+    math(EXPR walk_TIMEOUT "${walk_TIMEOUT} * 3")
+  endif()
   find_package(Qt6 REQUIRED COMPONENTS Gui)
   set(target orvanix_parcours_${name})
   add_executable(${target} ${source})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${target} PRIVATE Qt6::Gui GTest::gtest GTest::gtest_main)
+  # xcb: the windows' rectangles asked of the X server.
+  find_library(ORVANIX_XCB xcb REQUIRED)
+  target_link_libraries(${target} PRIVATE Qt6::Gui ${ORVANIX_XCB} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${target} PRIVATE ORVANIX_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                                ${walk_DEFINE}="$<TARGET_FILE:${walk_PROGRAM}>")
   add_dependencies(${target} ${walk_PROGRAM} ${walk_DEPENDS})
   file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   add_test(NAME parcours_${name} COMMAND ${CMAKE_SOURCE_DIR}/scripts/avec-affichage-virtuel $<TARGET_FILE:${target}>)
-  set_tests_properties(parcours_${name} PROPERTIES LABELS "parcours;${folder};fils-qt" TIMEOUT ${walk_TIMEOUT})
+  # A screen taller than the walks' area: the window manager the walk starts keeps the rest
+  # free, so a maximised main window's client area is the walks' 1280 x 1024.
+  set_tests_properties(parcours_${name} PROPERTIES LABELS "parcours;${folder};fils-qt" TIMEOUT ${walk_TIMEOUT}
+                                                   ENVIRONMENT "ORVANIX_ECRAN=1280x1100x24")
 endfunction()
 
 # Adds every sub-folder of the current folder that has a CMakeLists.txt, in name order, except

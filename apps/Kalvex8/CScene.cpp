@@ -214,6 +214,10 @@ void CScene::DessineScene()
         glDisable(GL_LIGHTING);
         glDisable(GL_DEPTH_TEST);
     }
+    // The axes and the grid first: a piece lying on an axis is drawn over its line.
+    DebutCouche(3);
+    m_repere.Dessiner(this);
+    FinCouche();
     if (d->m_mode == Kalvex8Doc::MODE_SELECTION) {
         DebutCouche(4);
         d->GetCotes().DessineAncre(*this);
@@ -235,9 +239,6 @@ void CScene::DessineScene()
     }
     DebutCouche(7);
     d->GetCotes().Dessiner(*this);
-    FinCouche();
-    DebutCouche(3);
-    m_repere.Dessiner(this);
     FinCouche();
     if (IsContexteGLCourant()) glEnable(GL_DEPTH_TEST);
 }

@@ -203,7 +203,9 @@ void Kalvex8Doc::Installe(std::unique_ptr<NCProfilGraph> profil, const CString& 
     SetRevolution(GetModeApplication() == "REV");
     AppliquePreferences();
     m_pProfil->IsSensDirect(true);
-    if (!m_pProfil->TesteFermeture()) AfxMessageBox(Texte(9, 2, 1, 2), MB_OK);
+    // A file without a piece (the empty profile a caller writes for a new one) opens as a new
+    // profile, to be drawn: only a profile with pieces can be said to be left open.
+    if (!m_pProfil->TesteFermeture() && m_pProfil->GetNombre() > 0) AfxMessageBox(Texte(9, 2, 1, 2), MB_OK);
     AfficheEtat(TexteInviteInitiale());
     CalculeCotes();
     MetAJourVues();

@@ -227,6 +227,11 @@ void CDialog::GotoDlgCtrl(CWnd* pWndCtrl)
 BOOL CDialog::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg->message != WM_KEYDOWN || (pMsg->wParam != VK_RETURN && pMsg->wParam != VK_ESCAPE)) return FALSE;
+    // A page inside another dialog leaves the keys to that dialog, whose buttons they press:
+    // its own OK or Cancel would only hide the page.
+    if (m_dwStyle & WS_CHILD)
+        for (CWnd* p = GetParent(); p; p = (p->GetStyle() & WS_CHILD) ? p->GetParent() : nullptr)
+            if (p->IsKindOf(RUNTIME_CLASS(CDialog))) return FALSE;
     CWnd* cible = FromHandle(pMsg->hwnd);
     if (!cible || (cible != this && !IsChild(cible))) return FALSE;
     const UINT code = UINT(cible->SendMessage(WM_GETDLGCODE, pMsg->wParam, LPARAM(pMsg)));

@@ -155,6 +155,8 @@ BOOL CFrameWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwSt
         l = int(int64_t(rect.right) - rect.left);
         h = int(int64_t(rect.bottom) - rect.top);
     }
+    // Set before the creation: a frame may be shown while it creates its panes.
+    m_bAgrandiAuPremierAffichage = rect.left == CW_USEDEFAULT && !(dwStyle & WS_CHILD);
     if (!CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, x, y, l, h,
                   pParentWnd ? pParentWnd->m_hWnd : nullptr, menu, pContext)) {
         if (menu) ::DestroyMenu(menu);

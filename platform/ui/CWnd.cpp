@@ -764,6 +764,7 @@ void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint)
 {
     QWidget* w = GetWidgetExterieur();
     if (!w) return;
+    m_bAgrandiAuPremierAffichage = false;
     w->setGeometry(x, y, std::max(0, nWidth), std::max(0, nHeight));
     if (bRepaint) w->update();
 }
@@ -777,6 +778,7 @@ BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int c
 {
     QWidget* w = GetWidgetExterieur();
     if (!w) return FALSE;
+    if (!(nFlags & (SWP_NOMOVE | SWP_NOSIZE))) m_bAgrandiAuPremierAffichage = false;
     if (!(nFlags & SWP_NOMOVE)) w->move(x, y);
     if (!(nFlags & SWP_NOSIZE)) {
         // The size is the window's, frame included, as GetWindowRect gives it.
@@ -819,6 +821,7 @@ BOOL CWnd::SetWindowPlacement(const WINDOWPLACEMENT* placement)
 {
     QWidget* w = GetWidgetExterieur();
     if (!placement || !w) return FALSE;
+    m_bAgrandiAuPremierAffichage = false;
     w->setGeometry(QtDeRect(placement->rcNormalPosition));
     ShowWindow(int(placement->showCmd));
     return TRUE;
@@ -865,6 +868,11 @@ BOOL CWnd::ShowWindow(int nCmdShow)
     QWidget* w = GetWidgetExterieur();
     if (!w) return FALSE;
     const BOOL avant = w->isVisible();
+    // A main window placed by default stays maximised through the plain showings of its start
+    // until a state or a place is given to it.
+    const bool normal = nCmdShow == SW_SHOWNORMAL || nCmdShow == SW_SHOW || nCmdShow == SW_SHOWDEFAULT;
+    if (m_bAgrandiAuPremierAffichage && normal) nCmdShow = SW_SHOWMAXIMIZED;
+    if (!normal && nCmdShow != SW_HIDE) m_bAgrandiAuPremierAffichage = false;
     switch (nCmdShow) {
     case SW_HIDE: w->hide(); break;
     case SW_SHOWMAXIMIZED: w->showMaximized(); break;

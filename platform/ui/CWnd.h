@@ -337,6 +337,10 @@ protected:
     QWidget* m_pWidget = nullptr;
     CString m_strTexte;
     CString m_strClasse;
+    // A main window placed by default: its first showing maximises it, so that under a window
+    // manager its frame fits the free area (the client area alone would put the title bar
+    // above the screen).
+    bool m_bAgrandiAuPremierAffichage = false;
 
 private:
     friend class NCFiltrePont;

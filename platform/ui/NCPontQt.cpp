@@ -19,6 +19,7 @@
 #include "platform/ui/CWnd.h"
 #include "platform/ui/NCEvenementMessage.h"
 #include "platform/ui/NCSystemeFenetres.h"
+#include "platform/ui/ReleveDialogues.h"
 #include "platform/ui/TexteQt.h"
 #include "platform/ui/ToucheVirtuelle.h"
 
@@ -207,6 +208,7 @@ void ObjetDetruit(CWnd* w, QObject*) { w->WidgetDetruitParQt(); }
 
 void InstalleFiltreApplication()
 {
+    NCReleveDialogues::Installe();
     static QPointer<QObject> filtre;
     if (filtre || !QCoreApplication::instance()) return;
     auto* f = new FiltreApplication;

@@ -574,6 +574,9 @@ CMainFrame::CMainFrame() : m_barres(new Barre[NB_BARRES])
 
 CMainFrame::~CMainFrame()
 {
+    // File > Exit deletes the frame from its own window's end: the idle processing that
+    // follows must not reach it.
+    if (COrvanix8App* app = GetApplication()) app->OublieCadre(this);
     if (CadreProgramme == this) {
         CFrameWnd::SetTextesCommandes(nullptr);
         ZBFuncsLib::SetCrochetRafraichit(nullptr);

@@ -684,6 +684,11 @@ void COrvanix8App::DitEchecsEcriture()
     BoiteMessageApplication(texte, MB_OK | MB_ICONEXCLAMATION);
 }
 
+void COrvanix8App::OublieCadre(const CMainFrame* cadre)
+{
+    if (m_pMainFrame == cadre) m_pMainFrame = nullptr;
+}
+
 BOOL COrvanix8App::OnIdle(LONG lCount)
 {
     if (m_pMainFrame) m_pMainFrame->SuitBarreVitesse();

@@ -77,6 +77,9 @@ public:
     CDocTemplate* GetModeleImage() const { return m_pModeleImage; }
     CDocument* GetPremiereGamme() const;
     CMainFrame* GetMainFrame() const { return m_pMainFrame; }
+    // The main frame goes (its window destroyed, the object deleted): the application keeps
+    // no pointer to it.
+    void OublieCadre(const CMainFrame* cadre);
     NCCadreFichiers* GetCadreFichiers() const override;
     CWnd* GetFenetreCadre() const override;
     NCCadreDocument* GetCadreConnexion() const override;

@@ -5,6 +5,10 @@
 
 IMPLEMENT_DYNAMIC(CExpandingDialog, CDialog)
 
+BEGIN_MESSAGE_MAP(CExpandingDialog, CDialog)
+ON_WM_SHOWWINDOW()
+END_MESSAGE_MAP()
+
 CExpandingDialog::CExpandingDialog(UINT nIDTemplate, CWnd* pParentWnd, int nIdCadre, int nIdBouton,
                                    const CString& sTexteReduit, const CString& sTexteDeploye, bool bPeutReduire)
     : CDialog(nIDTemplate, pParentWnd), m_sTexteReduit(sTexteReduit), m_sTexteDeploye(sTexteDeploye),
@@ -36,6 +40,27 @@ BOOL CExpandingDialog::OnCommand(WPARAM wParam, LPARAM lParam)
 
 BOOL CExpandingDialog::PreTranslateMessage(MSG* pMsg) { return CDialog::PreTranslateMessage(pMsg); }
 
+void CExpandingDialog::ActiveHorsCadre(bool actif)
+{
+    CWnd* cadre = GetDlgItem(m_nIdCadre);
+    if (!cadre) return;
+    CRect rCadre;
+    cadre->GetWindowRect(&rCadre);
+    for (CWnd* enfant : GetEnfants()) {
+        CRect rEnfant;
+        enfant->GetWindowRect(&rEnfant);
+        CRect commun;
+        if (!commun.IntersectRect(rEnfant, rCadre)) enfant->EnableWindow(actif);
+    }
+}
+
+void CExpandingDialog::OnShowWindow(BOOL bShow, UINT nStatus)
+{
+    CDialog::OnShowWindow(bShow, nStatus);
+    // The windows a subclass made after the fold (its details' pages) are out of reach too.
+    if (bShow && m_nEtat == ETAT_REDUIT) ActiveHorsCadre(false);
+}
+
 bool CExpandingDialog::Deploie(int nEtatVoulu)
 {
     if (nEtatVoulu == m_nEtat) return true;
@@ -58,17 +83,17 @@ void CExpandingDialog::AppliqueEtat(int nEtatVoulu)
     const bool deploie = nEtatVoulu == ETAT_DEPLOYE;
     CRect rCadre;
     cadre->GetWindowRect(&rCadre);
-    for (CWnd* enfant : GetEnfants()) {
-        CRect rEnfant;
-        enfant->GetWindowRect(&rEnfant);
-        CRect commun;
-        if (!commun.IntersectRect(rEnfant, rCadre)) enfant->EnableWindow(deploie);
-    }
-    CRect rDialogue;
+    ActiveHorsCadre(deploie);
+    // Sizes are taken on the client area: a window manager adds its frame once the dialog is
+    // shown, after the full size was taken, so the window's outer size changes in between.
+    CRect rDialogue, rClient;
     GetWindowRect(&rDialogue);
+    GetClientRect(&rClient);
+    const int cadreX = rDialogue.Width() - rClient.Width(), cadreY = rDialogue.Height() - rClient.Height();
     if (deploie) {
         if (m_pTaillePleine)
-            SetWindowPos(nullptr, 0, 0, m_pTaillePleine->cx, m_pTaillePleine->cy, SWP_NOMOVE | SWP_NOZORDER);
+            SetWindowPos(nullptr, 0, 0, m_pTaillePleine->cx + cadreX, m_pTaillePleine->cy + cadreY,
+                         SWP_NOMOVE | SWP_NOZORDER);
         SendMessage(DM_REPOSITION);
         if (m_bPeutReduire)
             bouton->SetWindowText(m_sTexteDeploye);
@@ -78,10 +103,11 @@ void CExpandingDialog::AppliqueEtat(int nEtatVoulu)
         return;
     }
     if (!m_pTaillePleine) {
-        m_pTaillePleine = std::make_unique<SIZE>(SIZE{rDialogue.Width(), rDialogue.Height()});
+        m_pTaillePleine = std::make_unique<SIZE>(SIZE{rClient.Width(), rClient.Height()});
         cadre->ShowWindow(SW_HIDE);
     }
-    SetWindowPos(nullptr, 0, 0, rDialogue.Width(), rCadre.bottom - rDialogue.top, SWP_NOMOVE | SWP_NOZORDER);
+    ScreenToClient(&rCadre);
+    SetWindowPos(nullptr, 0, 0, rDialogue.Width(), rCadre.bottom + cadreY, SWP_NOMOVE | SWP_NOZORDER);
     bouton->SetWindowText(m_sTexteReduit);
     m_nEtat = ETAT_REDUIT;
 }

@@ -31,9 +31,13 @@ protected:
     BOOL OnInitDialog() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    void OnShowWindow(BOOL bShow, UINT nStatus);
+    DECLARE_MESSAGE_MAP()
 
 private:
     void AppliqueEtat(int nEtatVoulu);
+    // Enables or disables every control wholly outside the frame of the small form.
+    void ActiveHorsCadre(bool actif);
 
     CString m_sTexteReduit;
     CString m_sTexteDeploye;

@@ -7,6 +7,7 @@
 
 #include "core/files/TexteEchange.h"
 #include "core/preferences/NCPreferenceLib.h"
+#include "engines/batch/NCLanceurBatch.h"
 #include "engines/batch/SimulationSansFenetre.h"
 #include "engines/kit/MWFuncsLib.h"
 #include "engines/simulation/NCBrutEvolueIterateur.h"
@@ -1102,9 +1103,18 @@ void CGammeDoc::LibereVueKit(CSceneView* vue)
     });
 }
 
+void CGammeDoc::DonneSimulationParDefaut()
+{
+    // A plan written without a simulation element runs as the batch runs it: a watched run of
+    // the batch's engine, not the bare defaults (a dynamic run that cuts nothing).
+    if (!m_pGamme || m_pGamme->ChercheElement(NCGammeElement::TYPE_SIMULATION, false)) return;
+    ChoisitMoteurSimulation(*m_pGamme, NCLanceurBatch::Reglages().typeSimulation);
+}
+
 void CGammeDoc::LanceSimulation(bool pasAPas)
 {
     if (m_bChargement) return;
+    DonneSimulationParDefaut();
     // Programs not computed yet are computed first, with the progress window; a plan that
     // gives no motion says so.
     if (!m_pGamme->GetListeRecordsCourante() && !IsThreadSimulation()) ChargeGamme(true, 0, false);
@@ -1162,6 +1172,7 @@ bool CGammeDoc::LanceEtape()
         if (!thread->IsEnCours()) LanceUsinage(m_pGamme, nullptr, nullptr, true);
         return true;
     }
+    DonneSimulationParDefaut();
     CSceneView* vue = GetSceneViewActive();
     auto* cadre = dynamic_cast<NCCadreSimulation*>(AfxGetMainWnd());
     if (NCSimuThread* thread = LanceThreadSimulation(m_pGamme, vue ? &vue->GetScene() : nullptr, cadre, true))
@@ -1176,6 +1187,7 @@ void CGammeDoc::ContinueSimulation()
         LanceUsinage(m_pGamme, nullptr, nullptr, false);
         return;
     }
+    DonneSimulationParDefaut();
     CSceneView* vue = GetSceneViewActive();
     if (!vue) {
         std::vector<CSceneView*> vues;

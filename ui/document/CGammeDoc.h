@@ -83,6 +83,9 @@ public:
 
     // ---- simulation ----
     void LanceSimulation(bool pasAPas);
+    // A plan without a simulation element of its own gets the batch's: the window runs it as
+    // the batch does.
+    void DonneSimulationParDefaut();
     // The program views' step: a paused thread resumes, none is made step-driven.
     bool LanceEtape();
     void DemandePause();

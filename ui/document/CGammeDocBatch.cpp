@@ -1,7 +1,11 @@
 // The batch run of the process-plan document.
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "engines/batch/NCLanceurBatch.h"
+#include "machine/state/NCAttribut.h"
+#include "machine/state/NCEtat.h"
 #include "plan/current/NCGammeSelection.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/win32/WinFile.h"
@@ -14,6 +18,8 @@
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/CGammeDoc.h"
 #include "ui/document/NCDefilClass.h"
+#include "ui/scene/CScene.h"
+#include "ui/scene/CSceneView.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 namespace {
@@ -28,6 +34,39 @@ size_t PlansDesBatchs()
     return n;
 }
 
+// The display types of the plan's objects in each scene window (its number, then a type for
+// each object of the plan's state, in their order).
+using TypesAffichage = std::vector<std::pair<int, std::vector<int>>>;
+
+TypesAffichage NoteTypesAffichage(NCGamme& gamme)
+{
+    TypesAffichage notes;
+    NCEtat* etat = gamme.GetEtat(0);
+    if (!etat) return notes;
+    std::vector<CSceneView*> vues;
+    GetListeSceneViews(vues);
+    for (CSceneView* v : vues) {
+        const int vue = v->GetScene().GetNumeroVue();
+        std::vector<int> types;
+        for (UINT i = 0; i < etat->GetAttributs().GetNombre(); ++i)
+            types.push_back(etat->GetAttributs().GetElements()[i]->GetTypeAff(vue));
+        notes.emplace_back(vue, std::move(types));
+    }
+    return notes;
+}
+
+// The same plan read again has the same objects in the same order: each takes its type back.
+void RemetTypesAffichage(const TypesAffichage& notes, NCGamme& gamme)
+{
+    NCEtat* etat = gamme.GetEtat(0);
+    if (!etat) return;
+    for (const auto& [vue, types] : notes) {
+        if (types.size() != etat->GetAttributs().GetNombre()) continue;
+        for (UINT i = 0; i < etat->GetAttributs().GetNombre(); ++i)
+            etat->GetAttributs().GetElements()[i]->SetTypeAff(vue, types[i]);
+    }
+}
+
 } // namespace
 
 void CGammeDoc::LanceBatch()
@@ -36,7 +75,9 @@ void CGammeDoc::LanceBatch()
     if (m_bBatch) return;
     m_bBatch = true;
     m_bArretBatch = false;
-    // The windows stay as they are: the plan's windows show it again once it is reloaded.
+    // The windows stay as they are: the plan's windows show it again once it is reloaded, its
+    // objects drawn as they were (a scene window shades them when it opens, not the reload).
+    const TypesAffichage types = NoteTypesAffichage(*m_pGamme);
     FermeVuesProgramme();
     NCLanceurBatch::Reglages reglages;
     reglages.pompe = AfxPompeMessages;
@@ -61,9 +102,10 @@ void CGammeDoc::LanceBatch()
     // The plan trees let go of the plan's elements before it is emptied to be read again.
     reglages.vide = [this](NCGammeSelection&) { VideArbres(); };
     // Reloaded as an opening reloads it, with its display settings (rendering, speed).
-    reglages.recharge = [this](NCGammeSelection&) {
+    reglages.recharge = [this, &types](NCGammeSelection&) {
         ChargeGamme(true, 0, false);
         m_pGamme->LitAffichage();
+        RemetTypesAffichage(types, *m_pGamme);
         MetAJourBarreAffichageSimulation();
     };
     // The rewind (Simulation > Start) stops the run, the plans not run left in their batch.

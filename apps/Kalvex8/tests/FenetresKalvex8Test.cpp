@@ -18,6 +18,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "apps/Kalvex8/CChanfreinDlg.h"
@@ -37,6 +38,7 @@
 #include "apps/Kalvex8/tests/EssaiKalvex8.h"
 #include "core/geometry/NCBoite3D.h"
 #include "core/preferences/NCPreferenceLib.h"
+#include "geometry/profiles/NCProfilEvolue.h"
 #include "scene/objects/NCObjetCol.h"
 #include "platform/gl/NCContexteGLHorsEcran.h"
 #include "platform/ui/CMenu.h"
@@ -636,6 +638,25 @@ TEST_F(FenetresKalvex8, ASavedProfileReopensAndSavesAgainByteForByte)
     EXPECT_EQ(m_dossier.Lit("autre.ncp"), "another profile\n");
 }
 
+// The simulator writes an empty profile file for a new stock profile and opens the editor on
+// it: the profile opens as a new one, to be drawn, with no word of a profile left open.
+TEST_F(FenetresKalvex8, TheEmptyProfileFileOfANewProfileOpensAsANewProfile)
+{
+    const CString chemin = m_dossier.Win("nouveau.ncp");
+    NCProfilEvolue vide;
+    vide.SetNomFichier(chemin);
+    ASSERT_EQ(vide.SauveSous(chemin), 0);
+    const size_t boites = m_boites.GetBoites().size();
+    m_boites.AjouteFichier(chemin);
+    Commande(ID_FILE_OPEN);
+    for (size_t i = boites; i < m_boites.GetBoites().size(); ++i)
+        ADD_FAILURE() << "a box: " << m_boites.GetBoites()[i].texte.c_str();
+    EXPECT_EQ(m_document->GetPathName(), chemin);
+    EXPECT_EQ(Profil().GetNombre(), 0u);
+    EXPECT_EQ(m_document->m_mode, Kalvex8Doc::MODE_DESSIN);
+    EXPECT_FALSE(m_document->IsModified());
+}
+
 TEST_F(FenetresKalvex8, ClosingAsksToQuitThenOnceToSaveAndNoWritesNothing)
 {
     DessineAvecLaSouris();
@@ -931,6 +952,54 @@ TEST_F(FenetresKalvex8, ACtrlClickAddsAPieceToTheSelectionWithTheKeyWhereTheFocu
     ASSERT_EQ(m_document->GetNombreSelection(), 2);
     EXPECT_EQ(m_document->ElementSelectionne(0), Profil().GetElement(1));
     EXPECT_EQ(m_document->ElementSelectionne(1), Profil().GetElement(5));
+}
+
+// A piece lying on an axis is drawn over the axis line: the selected piece along X and the
+// piece along Y show along their lines, no pixel of the axis over them.
+TEST_F(FenetresKalvex8, APieceLyingOnAnAxisIsDrawnOverTheAxisLine)
+{
+    // The pieces' lines wider than the axes': a piece drawn last covers the axis wholly.
+    GetPreferencesProfil().m_largeurTrait = 3;
+    GetPreferencesProfil().m_repere.m_largeurRepere = 1;
+    DessineAvecLaSouris();
+    Clic(Vue(), Pixel(10.0f, 0.0f));
+    ASSERT_EQ(m_document->GetNombreSelection(), 1);
+    ASSERT_EQ(m_document->ElementSelectionne(0), Profil().GetElement(1));
+    CScene& scene = Vue().GetSceneProfil();
+    auto* contexte = dynamic_cast<NCContexteGLHorsEcran*>(scene.GetContexte());
+    ASSERT_NE(contexte, nullptr);
+    scene.Redessine();
+    glFinish();
+    std::vector<BYTE> rgba;
+    ASSERT_TRUE(contexte->LitPixels(rgba));
+    const int l = scene.GetLargeur(), h = scene.GetHauteur();
+    ASSERT_EQ(rgba.size(), size_t(4 * l * h));
+    const auto couleur = [&](int x, int y) {
+        const BYTE* c = &rgba[size_t(4 * (y * l + x))];
+        return RGB(c[0], c[1], c[2]);
+    };
+    const NCProfilPreference& p = GetPreferencesProfil();
+    const COLORREF axes = p.GetCouleur(4), grille = p.GetCouleur(3), fond = RGB(255, 255, 255);
+    // Across the line, a few pixels either side of where the piece lies: the piece's colour
+    // (neither the background's, the grid's nor the axes'), and no pixel of the axis.
+    const auto travers = [&](float x, float y, bool horizontal) {
+        const QPoint centre = Pixel(x, y);
+        int piece = 0, axe = 0;
+        for (int d = -3; d <= 3; ++d) {
+            const int px = horizontal ? centre.x() : centre.x() + d, py = horizontal ? centre.y() + d : centre.y();
+            if (px < 0 || px >= l || py < 0 || py >= h) continue;
+            const COLORREF c = couleur(px, py);
+            piece += c != axes && c != grille && c != fond;
+            axe += c == axes;
+        }
+        return std::make_pair(piece, axe);
+    };
+    for (const auto& [x, y, horizontal] :
+         {std::tuple{4.0f, 0.0f, true}, {10.0f, 0.0f, true}, {16.0f, 0.0f, true}, {0.0f, 10.0f, false}}) {
+        const auto [piece, axe] = travers(x, y, horizontal);
+        EXPECT_GT(piece, 0) << "no piece at " << x << "," << y;
+        EXPECT_EQ(axe, 0) << "the axis drawn over the piece at " << x << "," << y;
+    }
 }
 
 } // namespace

@@ -10,16 +10,18 @@ using namespace parcours;
 
 namespace {
 
-// The main window fills the virtual screen (1280 x 1024): the drawing on the left under the
+// The main window fills the walks' area (1280 x 1024): the drawing on the left under the
 // message strip, the 3-D preview at the top right and the definition pane of the selected piece
-// below it.
+// below it. The editor sizes the preview from its window's rectangle: the window manager's title
+// bar makes it taller, and the pane below it lower.
 const Rectangle DESSIN{0, 100, 975, 900};
-const Rectangle APERCU{985, 58, 295, 560};
-const Rectangle DEFINITION{985, 625, 295, 330};
+Rectangle Apercu() { return Rectangle{985, 58, 295, 560 + HauteurTitre()}; }
+Rectangle Definition() { return Rectangle{985, 625 + HauteurTitre(), 295, 330 - HauteurTitre()}; }
 // The definition pane's end point fields (a line's and an arc's alike).
-constexpr int FIN_X = 1126, FIN_Z = 1217, FIN_Y = 718;
+constexpr int FIN_X = 1126, FIN_Z = 1217;
+int FinY() { return 718 + HauteurTitre(); }
 // The row of an arc's centre in its pane (a line's pane has none).
-const Rectangle LIGNE_CENTRE{990, 735, 70, 16};
+Rectangle LigneCentre() { return Rectangle{990, 735 + HauteurTitre(), 70, 16}; }
 
 // The menus of the menu bar (x of the title) and their items (x, y).
 constexpr int MENU_FICHIER = 20, MENU_DESSIN = 140, MENU_OPTIONS = 265;
@@ -152,15 +154,15 @@ TEST_F(ParcoursKalvex8, AProfileDrawnTypedSavedAndThePreferencesKeptThroughARest
     Menu(MENU_DESSIN, MENU_DESSIN + 20, DESSIN_FERMER_Y);
     const QImage ferme = Ecran("04-ferme");
     EXPECT_GT(Differences(ouvert, ferme, DESSIN), 200) << "closing drew no closing line";
-    EXPECT_GT(Compte(ferme, APERCU, [](QRgb p) { return qGreen(p) > qBlue(p) + 20; }), 1000)
+    EXPECT_GT(Compte(ferme, Apercu(), [](QRgb p) { return qGreen(p) > qBlue(p) + 20; }), 1000)
         << "the preview shows no turned profile";
 
     // The arc picked on its far side: its pane, with its centre's row; its end typed lower.
     Clique(940, 500);
     const QImage arc = Ecran("05-arc");
-    EXPECT_GT(Compte(arc, DEFINITION, Sombre), 300) << "the arc's pane is empty";
-    EXPECT_GT(Compte(arc, LIGNE_CENTRE, Sombre), 20) << "the pane shows no centre: not the arc's";
-    Saisit(FIN_Z, FIN_Y, "15");
+    EXPECT_GT(Compte(arc, Definition(), Sombre), 300) << "the arc's pane is empty";
+    EXPECT_GT(Compte(arc, LigneCentre(), Sombre), 20) << "the pane shows no centre: not the arc's";
+    Saisit(FIN_Z, FinY(), "15");
     Touche("Return");
     Pause(800);
     const QImage arcDeplace = Ecran("06-arc-15");
@@ -169,9 +171,9 @@ TEST_F(ParcoursKalvex8, AProfileDrawnTypedSavedAndThePreferencesKeptThroughARest
     // The top line picked: the line's pane (no centre); its end typed further along X.
     Clique(500, 400);
     const QImage ligne = Ecran("07-ligne");
-    EXPECT_GT(Compte(ligne, DEFINITION, Sombre), 300) << "the line's pane is empty";
-    EXPECT_LT(Compte(ligne, LIGNE_CENTRE, Sombre), 5) << "the line's pane shows a centre";
-    Saisit(FIN_X, FIN_Y, "40");
+    EXPECT_GT(Compte(ligne, Definition(), Sombre), 300) << "the line's pane is empty";
+    EXPECT_LT(Compte(ligne, LigneCentre(), Sombre), 5) << "the line's pane shows a centre";
+    Saisit(FIN_X, FinY(), "40");
     Touche("Return");
     Pause(800);
     const QImage ligneDeplacee = Ecran("08-ligne-40");
@@ -201,7 +203,7 @@ TEST_F(ParcoursKalvex8, AProfileDrawnTypedSavedAndThePreferencesKeptThroughARest
     const QImage rouvert = Ecran("12-rouvert");
     EXPECT_GT(Compte(rouvert, DESSIN, Trace), 1200) << "the profile did not open again";
     EXPECT_LT(Differences(dessin, rouvert, DESSIN), 400) << "the profile opened otherwise than it was saved";
-    EXPECT_LT(Differences(dessin, rouvert, APERCU), 2000) << "the preview shows the profile otherwise";
+    EXPECT_LT(Differences(dessin, rouvert, Apercu()), 2000) << "the preview shows the profile otherwise";
     const auto relus = Preferences("13-preferences-relues", false);
     for (const auto& [cle, image] : champs) {
         const auto relu = relus.find(cle);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <regex>
 #include <set>
 
 using namespace parcours;
@@ -65,6 +66,8 @@ class Parcours : public ParcoursProgramme {
 protected:
     void TearDown() override
     {
+        // The program still running is left as a person leaves it: File > Exit, Yes.
+        if (EnCours()) Quitte("99-fin");
         Arrete();
         // No message the programs showed named a path in the Windows form.
         std::istringstream lignes(Journal());
@@ -86,6 +89,34 @@ protected:
     {
         for (const parcours::Fenetre& f : Fenetres("[A-Za-z]:\\\\"))
             ADD_FAILURE() << etape << ": a window's title shows a Windows path: " << f.titre;
+    }
+
+    // File > Exit answered Yes: the program ends by itself, with no error (a fault at exit, a
+    // freed frame read, ends it with another status).
+    void Quitte(const std::string& etape)
+    {
+        // A dialog the test left open is closed first, as a person would.
+        const auto autres = [] {
+            size_t n = 0;
+            for (const parcours::Fenetre& f : Fenetres("."))
+                n += std::regex_search(f.titre, std::regex("^ORVANIX [0-9.]+( - |$)")) ? 0 : 1;
+            return n;
+        };
+        for (int i = 0; i < 4 && autres() > 0; ++i) {
+            Touche("Escape");
+            Pause(1000);
+        }
+        Active();
+        Touche("alt+f");
+        Touche("x");
+        Pause(1000);
+        Ecran(etape + "-quitter");
+        Touche("Return");
+        int statut = -1;
+        ASSERT_TRUE(AttendFin(120000, &statut)) << etape << ": the program did not end";
+        EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0)
+            << etape << ": the program ended with status " << statut << "\n"
+            << Journal();
     }
 
     // What the programs wrote on their error output so far (every message box's text too).
@@ -534,12 +565,7 @@ TEST_P(ParcoursPlan, FromTheLoginToTheNextOpening)
     Active();
     Touche("ctrl+s");
     Pause(1500);
-    Touche("alt+f");
-    Touche("x");
-    Pause(1000);
-    Ecran("15-quitter");
-    Touche("Return");
-    ASSERT_TRUE(AttendFin(30000)) << "the program did not end";
+    ASSERT_NO_FATAL_FAILURE(Quitte("15"));
     EXPECT_TRUE(fs::exists(m_dossier / "data/users/demo/Gammes" / (plan + ".wsp")));
 
     Lance();
@@ -849,6 +875,36 @@ protected:
         Touche("Return");
     }
 
+    // Batch > Run > Run now: its progress on the status bar, then its end said there; the
+    // screen at the end.
+    QImage LanceBatch(const std::string& dialogue, const std::string& progression, const std::string& fin)
+    {
+        Active();
+        Touche("alt+b");
+        Touche("r");
+        Dialogue("^Batch run$", dialogue);
+        Touche("Return");
+        EXPECT_TRUE(AttendQue([&] { return SimulationEnCours(Ecran(progression)); }, 60000)) << "no batch progress";
+        // Between two plans the bar is gone a moment (longer on a slow build): the end is a
+        // status line without the bar that stays so for a few seconds.
+        const auto termine = [&](const QImage& e) {
+            return !SimulationEnCours(e) && Compte(e, Rectangle{4, 1006, 400, 14}, Sombre) > 300 &&
+                   Fenetres("^Batch run$").empty();
+        };
+        QImage image;
+        AttendQue(
+            [&] {
+                image = AttendEcran(fin, termine, 30000);
+                if (!termine(image)) return false;
+                Pause(5000);
+                image = Ecran(fin);
+                return termine(image);
+            },
+            900000);
+        EXPECT_FALSE(SimulationEnCours(image)) << "the batch did not end";
+        return image;
+    }
+
     // A dialog of that name, its screen written; its rectangle.
     Rectangle Dialogue(const std::string& nom, const std::string& etape)
     {
@@ -918,21 +974,7 @@ TEST_F(ParcoursSession, SixPlansOneAfterAnotherThenTheBatchAndTheDialogs)
     // Batch > Run > Run now: the progress runs in the status bar, then the end is said there;
     // the program pane, the shaded scene and the speed field stay.
     const QImage avant = Ecran("09-avant-batch");
-    Active();
-    Touche("alt+b");
-    Touche("r");
-    Dialogue("^Batch run$", "09-batch-execution");
-    Touche("Return");
-    EXPECT_TRUE(AttendQue([&] { return SimulationEnCours(Ecran("10-batch-progression")); }, 60000))
-        << "no batch progress";
-    const QImage fin = AttendEcran(
-        "11-batch-fin",
-        [&](const QImage& e) {
-            return !SimulationEnCours(e) && Compte(e, Rectangle{4, 1006, 400, 14}, Sombre) > 300 &&
-                   Fenetres("^Batch run$").empty();
-        },
-        600000);
-    EXPECT_FALSE(SimulationEnCours(fin)) << "the batch did not end";
+    const QImage fin = LanceBatch("09-batch-execution", "10-batch-progression", "11-batch-fin");
     EXPECT_GT(Compte(fin, Rectangle{4, 1006, 400, 14}, Sombre), 300) << "no end message on the status line";
     EXPECT_GT(FondProgramme(fin), PROGRAMME.l * PROGRAMME.h / 3) << "the program pane left its dock";
     EXPECT_GT(Compte(fin, SCENE, Gris), Compte(avant, SCENE, Gris) / 2) << "the scene is no longer shaded";
@@ -998,4 +1040,27 @@ TEST_F(ParcoursSession, SixPlansOneAfterAnotherThenTheBatchAndTheDialogs)
     Clique(410, 143);
     Pause(1500);
     EXPECT_EQ(LignesTexte(Ecran("18-mosaique"), arbre).size(), lignes) << "Tile folded the user tree";
+}
+
+// The sample mill freshly opened and run to its end with F5, then Batch > Run > Run now: the
+// plan comes back as it was opened, its scene shaded.
+TEST_F(ParcoursSession, AfterARunTheBatchGivesThePlanBackAsItWas)
+{
+    m_prefixe = "batch-apres-usinage-";
+    Rectangle cadre;
+    ASSERT_NO_FATAL_FAILURE(OuvreFraiseuse3(cadre));
+    Pause(2000);
+    const QImage ouvert = Ecran("00-ouvert");
+    Active();
+    Touche("F5");
+    EXPECT_TRUE(AttendQue([&] { return SimulationEnCours(Ecran("01-usinage")); }, 20000)) << "F5 ran nothing";
+    AttendEcran(
+        "02-usine", [](const QImage& e) { return !SimulationEnCours(e); }, 240000);
+    Pause(2000);
+    Ecran("03-avant-batch");
+    LanceBatch("04-batch-execution", "04-batch", "05-batch-fin");
+    Pause(3000);
+    // The shaded machine's greys as at the opening (a wireframe leaves its lines alone).
+    const QImage rendu = Ecran("06-rendu");
+    EXPECT_GT(Compte(rendu, SCENE, Gris), Compte(ouvert, SCENE, Gris) / 2) << "the scene is no longer shaded";
 }

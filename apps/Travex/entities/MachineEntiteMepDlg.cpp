@@ -15,7 +15,36 @@
 #include "services/messages/CMessage.h"
 #include "ui/controls/ControlesSimulation.h"
 
+#include <cmath>
+
 namespace travex {
+
+namespace {
+
+// A figure that a composition of frames gives back within rounding is the one it was, and a
+// figure within rounding of zero is 0 (never -0): a move leaves what it did not change as the
+// file had it.
+float Arrondi(float nouveau, float avant, float tolerance)
+{
+    if (std::fabs(nouveau - avant) <= tolerance) return avant + 0.0f;
+    if (std::fabs(nouveau) <= tolerance) return 0.0f;
+    return nouveau;
+}
+
+void ArrondiPlacement(NCMiseEnPosition& nouveau, const NCMiseEnPosition& avant)
+{
+    if (nouveau.IsRepereExplicite() || avant.IsRepereExplicite()) return;
+    for (int i = 0; i < 3; ++i) {
+        const float t = avant.GetTranslation(i);
+        nouveau.SetTranslation(i, Arrondi(nouveau.GetTranslation(i), t, 1e-5f * std::max(1.0f, std::fabs(t))));
+        float a = 0, b = 0;
+        nouveau.GetRotation(a, i);
+        avant.GetRotation(b, i);
+        nouveau.SetRotationRadians(i, Arrondi(a, b, 1e-5f));
+    }
+}
+
+} // namespace
 
 BEGIN_MESSAGE_MAP(MachineEntiteMepDlg, NCPreTranslateDialog)
 ON_CONTROL_RANGE(EN_KILLFOCUS, MachineEntiteMepDlg::IDC_TY, MachineEntiteMepDlg::IDC_TZ, OnQuitteChamp)
@@ -79,6 +108,23 @@ void MachineEntiteMepDlg::AfficheMiseEnPosition()
     }
     m_courant = placement;
     if (GetSafeHwnd()) UpdateData(FALSE);
+    NoteTextes();
+}
+
+void MachineEntiteMepDlg::NoteTextes()
+{
+    for (int i = 0; i < 6; ++i) {
+        m_textes[i].Empty();
+        if (GetSafeHwnd()) GetDlgItemText(CHAMPS[i], m_textes[i]);
+    }
+}
+
+bool MachineEntiteMepDlg::IsChampInchange(int i) const
+{
+    CString texte;
+    if (!GetSafeHwnd()) return false;
+    GetDlgItemText(CHAMPS[i], texte);
+    return !m_textes[i].IsEmpty() && texte == m_textes[i];
 }
 
 void MachineEntiteMepDlg::Applique()
@@ -87,11 +133,23 @@ void MachineEntiteMepDlg::Applique()
     UpdateData(TRUE);
     NCMiseEnPosition nouveau;
     for (int i = 0; i < 3; ++i) {
-        m_rotation[i] = ReduitAngle(m_rotation[i]);
-        nouveau.SetTranslation(i, m_translation[i]);
-        nouveau.SetRotation(i, m_rotation[i]);
+        m_rotation[i] = ReduitAngle(m_rotation[i]) + 0.0f;
+        // A field whose text is the one shown keeps the exact value behind it.
+        if (IsChampInchange(i)) {
+            nouveau.SetTranslation(i, m_courant.GetTranslation(i));
+        } else {
+            nouveau.SetTranslation(i, m_translation[i] + 0.0f);
+        }
+        if (IsChampInchange(i + 3)) {
+            float a = 0;
+            m_courant.GetRotation(a, i);
+            nouveau.SetRotationRadians(i, a);
+        } else {
+            nouveau.SetRotation(i, m_rotation[i]);
+        }
     }
     UpdateData(FALSE);
+    NoteTextes();
     DeplaceEntites(nouveau);
     RafraichitVues();
 }
@@ -103,12 +161,27 @@ void MachineEntiteMepDlg::DeplaceEntites(const NCMiseEnPosition& nouveau)
     const NCMiseEnPosition changement =
         NCMiseEnPosition::DepuisRepere(m_courant.GetRepereXYZ().InverseOrthonorme() * nouveau.GetRepereXYZ());
     const bool liaison = m_nLiaison != 0;
-    if (m_bTout && m_deplacees.GetNombre() > 1) {
-        for (UINT i = 0; i < m_deplacees.GetNombre(); ++i)
-            if (NCMachineEntiteIhm* ihm = m_deplacees.GetEntiteIndice(i)->GetIhm())
-                ihm->ComposeLiaison(changement, liaison);
-    } else if (NCMachineEntiteIhm* ihm = m_pEntite->GetIhm()) {
+    const auto compose = [&](NCMachineEntite* entite) {
+        NCMachineEntiteIhm* ihm = entite->GetIhm();
+        if (!ihm) return;
+        const NCMiseEnPosition mep = entite->GetMiseEnPosition(), mepLiaison = ihm->GetMepLiaison(),
+                               mepAxe = ihm->GetMepDefinitionAxe();
         ihm->ComposeLiaison(changement, liaison);
+        // The entity moved takes the placement given; the others keep what the move left alone.
+        NCMiseEnPosition place = entite == m_pEntite ? nouveau : entite->GetMiseEnPosition();
+        if (entite != m_pEntite) ArrondiPlacement(place, mep);
+        int table = 0, numero = 0;
+        entite->GetMiseEnPosition().GetNumeros(table, numero);
+        place.SetNumeros(table, numero);
+        entite->SetMiseEnPosition(place);
+        entite->GetEnsembleCollision().SetMiseEnPosition(place);
+        ArrondiPlacement(ihm->GetMepLiaison(), mepLiaison);
+        ArrondiPlacement(ihm->GetMepDefinitionAxe(), mepAxe);
+    };
+    if (m_bTout && m_deplacees.GetNombre() > 1) {
+        for (UINT i = 0; i < m_deplacees.GetNombre(); ++i) compose(m_deplacees.GetEntiteIndice(i));
+    } else {
+        compose(m_pEntite);
     }
     m_courant = nouveau;
     ReconstruitEtatMachine();

@@ -55,6 +55,9 @@ protected:
 
 private:
     void DeplaceEntites(const NCMiseEnPosition& nouveau);
+    // The six fields' texts as last shown, and whether a field still shows its text.
+    void NoteTextes();
+    bool IsChampInchange(int i) const;
     void RafraichitVues();
 
     TravexView* m_pVue;
@@ -67,6 +70,8 @@ private:
     float m_translation[3] = {0, 0, 0};
     float m_rotation[3] = {0, 0, 0};
     int m_bTout = 1;
+    CString m_textes[6];
+    static constexpr int CHAMPS[6] = {IDC_TX, IDC_TY, IDC_TZ, IDC_RX, IDC_RY, IDC_RZ};
 };
 
 } // namespace travex

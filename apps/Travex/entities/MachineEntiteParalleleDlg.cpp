@@ -168,6 +168,11 @@ void MachineEntiteParalleleDlg::AfficheDetails(int onglet)
     }
 }
 
+void MachineEntiteParalleleDlg::OngletBasSelectionne()
+{
+    if (IsDeploye() && GetOngletHaut() == 0) AfficheDetails(0);
+}
+
 void MachineEntiteParalleleDlg::ApresReduction()
 {
     // The jack and the column the list showed come back when the dialog expands again.

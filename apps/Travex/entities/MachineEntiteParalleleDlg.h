@@ -36,6 +36,8 @@ public:
 
 protected:
     void AfficheDetails(int onglet) override;
+    // The tab picked in the details shows its page filled (the jacks of the entity).
+    void OngletBasSelectionne() override;
     void ApresReduction() override;
     void RemplitPages() override;
     void MontreEntitePages(NCMachineEntite* entite) override;

@@ -1,5 +1,7 @@
 #include "apps/Travex/panels/SaisieDirection.h"
 
+#include <cmath>
+
 #include "apps/Travex/entities/OutilsPages.h"
 #include "apps/Travex/common/NumerosTravex.h"
 #include "core/geometry/NCMatrice33.h"
@@ -137,10 +139,12 @@ void SaisieDirection::AfficheRepere(const NCRepere3D& repere)
             placement.SetRepereZYX(repere);
         } catch (int) {
         }
+        // The file keeps the frame, not the angles: recomputed, a typed 10 comes back as
+        // 9.999994. An angle is shown to a thousandth of a degree, the precision it is typed to.
         for (int i = 0; i < 3; ++i) {
             float a = 0;
             placement.GetRotation(a, i);
-            m_valeurs[i] = a * DEGRES;
+            m_valeurs[i] = float(std::round(double(a * DEGRES) * 1000.0) / 1000.0) + 0.0f;
         }
     } else {
         SetValeurs(repere.GetAxeZ());

@@ -3,8 +3,10 @@
 // of the entity dialog.
 #include <cmath>
 #include <filesystem>
+#include <sstream>
 
 #include "apps/Travex/entities/MachineEntiteGraphicPositionDlg.h"
+#include "apps/Travex/entities/MachineEntiteMepDlg.h"
 #include "apps/Travex/entities/MachineEntiteModeleDlg.h"
 #include "apps/Travex/tests/Construction.h"
 #include "geometry/models/parts/NCPiece.h"
@@ -148,6 +150,34 @@ TEST_F(ConstructionTravex, OkKeepsTheEntitysChangesAndCancelPutsItBack)
     CliqueControle(*d, IDOK);
     EXPECT_EQ(machine->GetEntiteRegistre(0)->GetNom(), CString("X2"));
     EXPECT_TRUE(m_document->IsModified());
+}
+
+// The set-up dialog moves the axis X by 10 along X: the rotations it was not given, of the
+// axis and of everything it carries, are written as they were read (0 as 0).
+TEST_F(ConstructionTravex, TheSetUpDialogWritesTheValuesItWasNotGivenAsTheyWere)
+{
+    const std::string kin = Hote("data/users/demo/Machines/fraiseuse3/control.kin");
+    const auto rotations = [&] {
+        std::vector<std::string> lignes;
+        std::istringstream texte(LitFichier(kin));
+        for (std::string ligne; std::getline(texte, ligne);)
+            if (ligne.rfind("mep rot", 0) == 0) lignes.push_back(ligne);
+        return lignes;
+    };
+    const std::vector<std::string> avant = rotations();
+    ASSERT_FALSE(avant.empty());
+    ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse3/control.kin")}));
+    NCMachineEntite* x = m_document->GetMachine()->GetEntiteRegistre(0);
+    ASSERT_NE(x, nullptr);
+    const float xAvant = x->GetMiseEnPosition().GetTranslation(0);
+    MachineEntiteMepDlg* mep = m_document->GetPanneauMep(x);
+    ASSERT_NE(mep, nullptr);
+    mep->ShowWindow(SW_SHOW);
+    Saisit(*mep, MachineEntiteMepDlg::IDC_TX, QString::number(double(xAvant) + 10));
+    CliqueControle(*mep, IDOK);
+    EXPECT_NEAR(x->GetMiseEnPosition().GetTranslation(0), xAvant + 10, 1e-3);
+    Commande(ID_FILE_SAVE);
+    EXPECT_EQ(rotations(), avant);
 }
 
 // The entity's element list shows in its tab, and a row of it clicked with the mouse makes that

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -26,6 +27,8 @@
 #include "apps/Travex/entities/OutilsPages.h"
 #include "apps/Travex/panels/CParametreSolDlg.h"
 #include "apps/Travex/panels/CPositionSpecialeDlg.h"
+#include "apps/Travex/panels/CSelectionBrutDlg.h"
+#include "apps/Travex/panels/CSelectionOutilDlg.h"
 #include "apps/Travex/panels/NCRepetitionDlg.h"
 #include "apps/Travex/properties/CMachineDlgTemps.h"
 #include "apps/Travex/properties/CMoteurDlg.h"
@@ -40,6 +43,9 @@
 #include "apps/Travex/views/TravexInfoView.h"
 #include "apps/Travex/views/TravexView.h"
 #include "machine/kinematics/NCCinematiqueParallele.h"
+#include "machine/state/NCEtat.h"
+#include "machine/state/NCEtatMachine.h"
+#include "machine/state/RequetesEtat.h"
 #include "machine/kinematics/NCRtcpConfig.h"
 #include "machine/running/NCMachineMove.h"
 #include "machine/state/NCPointMesure.h"
@@ -161,6 +167,25 @@ TEST_F(ConstructionTravex, AParallelEntityWithItsJacksIsSavedAndCancelLeavesTheM
     EXPECT_TRUE(lu->IsParallele());
     ASSERT_NE(lu->GetCinematiqueParallele(), nullptr);
     EXPECT_EQ(lu->GetCinematiqueParallele()->GetNbVerins(), 6);
+}
+
+// A new parallel entity comes with three jacks: its Jacks tab, picked once the details are
+// open, lists them.
+TEST_F(ConstructionTravex, ANewParallelEntitysJacksTabListsItsThreeJacks)
+{
+    ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse3/control.kin")}));
+    m_document->GetArbre()->Selectionne(Entite("X"));
+    Commande(ID_AJOUTE_PARALLELE);
+    MachineEntiteParalleleDlg* d = m_document->GetDialogueParallele();
+    ASSERT_TRUE(d && d->IsWindowVisible());
+    EXPECT_EQ(d->GetPageGenerale().GetNbVerins(), 3);
+    if (!d->IsDeploye()) CliqueControle(*d, MachineEntiteParalleleDlg::IDC_DETAILS);
+    Attend(50);
+    CliqueOnglet(d->GetOngletsDetails(), 1);
+    Attend(20);
+    EXPECT_TRUE(d->GetPageVerins().IsWindowVisible());
+    EXPECT_EQ(d->GetPageVerins().GetListe().GetItemCount(), 3) << "one row a jack";
+    CliqueControle(*d, IDCANCEL);
 }
 
 TEST_F(ConstructionTravex, TheSerialAndParallelGeneralTabsWriteTheEntitysChannelRegisterAndMountingAtOnce)
@@ -629,11 +654,23 @@ std::vector<std::string> TextesDeModele(QWidget* fenetre)
     for (QAbstractButton* b : fenetre->findChildren<QAbstractButton*>()) note(b, b->text());
     for (QLabel* l : fenetre->findChildren<QLabel*>()) note(l, l->text());
     for (QGroupBox* g : fenetre->findChildren<QGroupBox*>()) note(g, g->title());
-    for (QTreeWidget* t : fenetre->findChildren<QTreeWidget*>())
-        for (int c = 0; c < t->columnCount(); ++c) {
-            note(t, t->headerItem()->text(c));
-            for (int i = 0; i < t->topLevelItemCount(); ++i) note(t, t->topLevelItem(i)->text(c));
+    // The cells of every list, grid and tree, with their column headers.
+    for (QAbstractItemView* v : fenetre->findChildren<QAbstractItemView*>()) {
+        const QAbstractItemModel* m = v->model();
+        if (!m) continue;
+        for (int c = 0; c < m->columnCount(); ++c) note(v, m->headerData(c, Qt::Horizontal).toString());
+        std::vector<QModelIndex> parents{QModelIndex()};
+        while (!parents.empty()) {
+            const QModelIndex parent = parents.back();
+            parents.pop_back();
+            for (int r = 0; r < m->rowCount(parent); ++r)
+                for (int c = 0; c < m->columnCount(parent); ++c) {
+                    const QModelIndex i = m->index(r, c, parent);
+                    note(v, m->data(i).toString());
+                    if (c == 0 && m->hasChildren(i)) parents.push_back(i);
+                }
         }
+    }
     for (QComboBox* c : fenetre->findChildren<QComboBox*>())
         for (int i = 0; i < c->count(); ++i) note(c, c->itemText(i));
     return textes;
@@ -748,6 +785,86 @@ TEST_F(ConstructionTravex, EveryDialogShowsItsTextsFromTheCatalogue)
         EXPECT_EQ(textes, std::vector<std::string>{});
         EXPECT_EQ(coupes, std::vector<std::string>{}) << "captions cut by their controls";
         if (CDialog* reste = DialogueOuvert()) reste->DestroyWindow();
+    }
+}
+
+// The tool choice's grid, a library chosen, names each tool's kind in the user's language.
+TEST_F(ConstructionTravex, TheToolChoiceGridNamesEachToolsKind)
+{
+    ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse3/control.kin")}));
+    NCMachine* machine = m_document->GetMachine();
+    ASSERT_TRUE(machine && machine->GetNbTetes() > 0);
+    travex::NCMachineTree& arbre = *m_document->GetArbre();
+    bool vu = false;
+    int lignes = 0;
+    std::vector<std::string> textes;
+    QuandVisible<travex::CSelectionOutilDlg>([&](travex::CSelectionOutilDlg& d) {
+        vu = true;
+        CliqueControle(d, travex::CSelectionOutilDlg::IDC_LIBRAIRIE);
+        ChoisitCombo(d.GetLibrairies(), "fraisage.lib");
+        Attend(20);
+        lignes = d.GetOutils().GetItemCount();
+        textes = TextesDeModele(d.GetWidget());
+        CliqueControle(d, IDCANCEL);
+    });
+    ASSERT_NO_FATAL_FAILURE(DoubleCliqueItem(arbre, arbre.GetChildItem(arbre.ChercheItem(machine->GetTete(0)))));
+    Attend(50);
+    ASSERT_TRUE(vu) << "no tool choice";
+    EXPECT_GT(lignes, 0);
+    EXPECT_EQ(textes, std::vector<std::string>{});
+}
+
+// With the view shaded, the tool and the stock choices, opened from the tree and even
+// cancelled, leave the machine shaded and framed as it was: the tree's selection clears its
+// highlight without giving back the display type from before the view's mode.
+TEST_F(ConstructionTravex, TheToolAndStockChoicesLeaveTheShadedViewAsItWas)
+{
+    ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse3/control.kin")}));
+    NCMachine* machine = m_document->GetMachine();
+    ASSERT_TRUE(machine && machine->GetNbTetes() > 0 && machine->GetNbTables() > 0);
+    CScene& scene = m_document->GetVue()->GetSceneTravex();
+    Commande(ID_AFFICHAGE_OMBRE);
+    Attend(20);
+    // The machine's entities, as the view-mode commands reach them.
+    const auto type = [&] {
+        NCEtat* etat = scene.GetEtat();
+        NCEtatMachine* etatMachine = etat && etat->GetNombreMachines() ? etat->GetEtatMachine(0U) : nullptr;
+        NCAttribut* premier =
+            etatMachine && etatMachine->GetEntites().GetNombre() ? etatMachine->GetEntites().GetElements() : nullptr;
+        return premier ? GetTypeAffPortee(etat, scene.GetNumeroVue(), 1, premier) : -1;
+    };
+    ASSERT_EQ(type(), 2) << "the machine is not shaded";
+    const float zoom = scene.GetZoom();
+    travex::NCMachineTree& arbre = *m_document->GetArbre();
+    const auto itemBrut = [&]() -> HTREEITEM {
+        HTREEITEM table = arbre.ChercheItem(machine->GetTable(0));
+        for (HTREEITEM i = table ? arbre.GetChildItem(table) : nullptr; i; i = arbre.GetNextSiblingItem(i))
+            if (arbre.GetItemData(i) == travex::NCMachineTree::ITEM_BRUT) return i;
+        return nullptr;
+    };
+    struct Cas {
+        const char* nom;
+        std::function<void()> ouvre;
+    };
+    const Cas cas[] = {
+        {"tool",
+         [&] {
+             QuandVisible<travex::CSelectionOutilDlg>(
+                 [](travex::CSelectionOutilDlg& d) { CliqueControle(d, IDCANCEL); });
+             DoubleCliqueItem(arbre, arbre.GetChildItem(arbre.ChercheItem(machine->GetTete(0))));
+         }},
+        {"stock",
+         [&] {
+             QuandVisible<travex::CSelectionBrutDlg>([](travex::CSelectionBrutDlg& d) { CliqueControle(d, IDCANCEL); });
+             DoubleCliqueItem(arbre, itemBrut());
+         }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        c.ouvre();
+        Attend(50);
+        EXPECT_EQ(type(), 2) << "the machine is no longer shaded";
+        EXPECT_FLOAT_EQ(scene.GetZoom(), zoom) << "the view was framed again";
     }
 }
 
@@ -1024,6 +1141,27 @@ TEST_F(ConstructionTravex, TheFloorDialogEndsWithItsMachine)
     // The machine opened last is as its file says.
     ASSERT_NE(m_document->GetMachine(), nullptr);
     EXPECT_NEAR(m_document->GetMachine()->GetEntiteBase()->GetLiaison().GetRepereFixe().GetAxeZ().z, 1.0f, 1e-5);
+}
+
+// The floor's turn is kept as its frame, written with six decimals: the angles read back from
+// that frame are shown as they were typed.
+TEST(AnglesTravex, AnglesReadBackFromAFrameWrittenWithSixDecimalsShowAsTyped)
+{
+    const struct {
+        float a, b, c;
+    } cas[] = {{10, 0, 0}, {0, -35.5f, 0}, {0, 0, 12.345f}, {20, 30, 40}, {-170, 5, 0.5f}};
+    CWnd sansFenetre;
+    for (const auto& c : cas) {
+        travex::SaisieDirection saisie(sansFenetre, 0, 0);
+        const float tape[3] = {c.a, c.b, c.c};
+        std::copy(tape, tape + 3, saisie.GetValeurs());
+        NCRepere3D repere = saisie.GetRepere();
+        for (auto& ligne : repere.m)
+            for (float& v : ligne) v = float(std::round(double(v) * 1e6) / 1e6);
+        travex::SaisieDirection relue(sansFenetre, 0, 0);
+        relue.AfficheRepere(repere);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(relue.GetValeurs()[i], tape[i]) << c.a << " " << c.b << " " << c.c;
+    }
 }
 
 // An angle typed in degrees keeps its fraction and loses its whole turns, the sign kept; a

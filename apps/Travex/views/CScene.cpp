@@ -219,7 +219,10 @@ void CScene::AffichageType(int type)
     NCEtatMachine* etatMachine = m_pEtat && m_pEtat->GetNombreMachines() ? m_pEtat->GetEtatMachine(0U) : nullptr;
     NCAttribut* premier =
         etatMachine && etatMachine->GetEntites().GetNombre() ? etatMachine->GetEntites().GetElements() : nullptr;
-    SetTypeAffPortee(m_pEtat, GetNumeroVue(), type, premier ? 1 : 0, premier);
+    // In every view and twice, as the entity's own display command does: the type a highlight
+    // gives back when the tree's selection clears it is the one chosen, not the one before.
+    SetTypeAffPortee(m_pEtat, VUES, type, premier ? 1 : 0, premier);
+    SetTypeAffPortee(m_pEtat, VUES, type, premier ? 1 : 0, premier);
     if (m_bSol) m_pSol->SetTypeAff(GetNumeroVue(), type);
     Redessine();
 }

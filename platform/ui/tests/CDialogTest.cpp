@@ -271,6 +271,53 @@ TEST_F(CDialogTest, ReturnPressesTheDefaultButtonAndEscapeCancels)
               IDCANCEL);
 }
 
+// A page inside a dialog (its details, a tab's page) leaves Return and Escape to the dialog:
+// the keys end the dialog as from any of its controls and never hide the page alone.
+TEST_F(CDialogTest, ReturnAndEscapeInAPageEndItsDialogAndKeepThePage)
+{
+    constexpr int IDC_CHAMP = 1500;
+    NCModeleDialogue modele;
+    modele.rect = RECT{0, 0, 100, 40};
+    modele.style = WS_CHILD | WS_VISIBLE;
+    NCControleModele champ;
+    champ.id = IDC_CHAMP;
+    champ.classe = "Edit";
+    champ.rect = RECT{5, 5, 80, 17};
+    champ.style = WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL;
+    modele.controles.push_back(champ);
+    for (const auto& [touche, attendu] : {std::pair{Qt::Key_Escape, IDCANCEL}, std::pair{Qt::Key_Return, IDOK}}) {
+        struct Valeurs : CDialogueValeurs {
+            bool fini = false;
+            void OnOK() override
+            {
+                fini = true;
+                CDialogueValeurs::OnOK();
+            }
+            void OnCancel() override
+            {
+                fini = true;
+                CDialogueValeurs::OnCancel();
+            }
+        } d;
+        CDialog page;
+        bool pageVisible = false;
+        EXPECT_EQ(Execute(d,
+                          [&](CDialog& dialogue) {
+                              ASSERT_TRUE(page.CreateIndirect(modele, &dialogue));
+                              page.ShowWindow(SW_SHOW);
+                              CWnd* c = page.GetDlgItem(IDC_CHAMP);
+                              c->SetFocus();
+                              QTest::keyClick(c->GetWidget(), touche);
+                              pageVisible = page.GetWidget()->isVisibleTo(dialogue.GetWidget());
+                              page.DestroyWindow();
+                              if (!d.fini) dialogue.EndDialog(-2);
+                          }),
+                  attendu)
+            << "key " << touche;
+        EXPECT_TRUE(pageVisible) << "key " << touche << " hid the page";
+    }
+}
+
 TEST_F(CDialogTest, RadioButtonsFollowTheirGroupAndCheckBoxesToggle)
 {
     CDialogueValeurs dialogue;

@@ -236,6 +236,21 @@ TEST_F(CadreEssaiTest, FrameComesFromItsResourcesWithAnMdiChildOfTheTemplate)
     EXPECT_EQ(application.modele->GetFirstDocPosition(), nullptr);
 }
 
+// A main window placed by default takes the screen's free area as a window manager gives it,
+// maximised with its frame in sight, through the plain showings of a program's start; a
+// restore, or a place given to it, is the user's own.
+TEST_F(CadreEssaiTest, AMainFramePlacedByDefaultShowsMaximisedUntilGivenAStateOrAPlace)
+{
+    QWidget* fenetre = cadre->GetWidgetExterieur();
+    EXPECT_TRUE(fenetre->isMaximized());
+    cadre->ShowWindow(SW_SHOWNORMAL);
+    EXPECT_TRUE(fenetre->isMaximized()) << "a start's second showing";
+    cadre->ShowWindow(SW_RESTORE);
+    EXPECT_FALSE(fenetre->isMaximized());
+    cadre->ShowWindow(SW_SHOWNORMAL);
+    EXPECT_FALSE(fenetre->isMaximized());
+}
+
 TEST_F(CadreEssaiTest, CommandReachesTheViewFirstThenFallsBack)
 {
     ASSERT_NE(Nouveau(), nullptr);

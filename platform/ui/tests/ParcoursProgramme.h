@@ -5,11 +5,21 @@
 // through the screen's pixels and the windows' titles. Every step may write its screen as a
 // picture into ORVANIX_PARCOURS_IMAGES (or the walk's own folder, kept with
 // ORVANIX_PARCOURS_GARDE).
+//
+// The display has a window manager, as a person's desktop has (openbox, started by the walk on
+// its display): the programs' windows carry its frames, a main window maximised takes the work
+// area it leaves. The screen is taller than the walks' 1280 x 1024 and the window manager keeps
+// the rest free, so that a maximised main window's client area is 1280 x 1024 exactly; every
+// position of a walk (clicks, window rectangles, screen pictures) is taken in that area.
+// Each dialog a program shows is surveyed (platform/ui/ReleveDialogues.h): at the end of each
+// test every control shown must lie inside its dialog's client area as the window manager
+// sized it.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QRasterWindow>
 #include <QScreen>
 #include <chrono>
 #include <cstdio>
@@ -19,6 +29,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <set>
+#include <memory>
 #include <spawn.h>
 #include <sstream>
 #include <string>
@@ -27,12 +40,34 @@
 #include <unistd.h>
 #include <utility>
 #include <vector>
+#include <xcb/xcb.h>
 
 extern char** environ;
 
 namespace parcours {
 
 namespace fs = std::filesystem;
+
+// The walks' area: a main window's client area, maximised under the window manager.
+constexpr int LARGEUR_ZONE = 1280, HAUTEUR_ZONE = 1024;
+
+// Where the walks' area lies on the screen (below the title bar of a maximised window).
+inline QPoint& OrigineZone()
+{
+    static QPoint origine;
+    return origine;
+}
+
+// The folder of temporary files (TMPDIR, else /tmp).
+inline fs::path DossierTemporaire()
+{
+    const char* d = std::getenv("TMPDIR");
+    return d && *d ? fs::path(d) : fs::path("/tmp");
+}
+
+// How much taller a maximised main window's rectangle is than its client area (its title bar):
+// a layout sized from the window's rectangle, as a program's may be, grows by it.
+inline int HauteurTitre() { return OrigineZone().y(); }
 
 // Runs a program from an argument vector (no shell) and gives back what it wrote.
 inline std::string Execute(const std::vector<std::string>& arguments)
@@ -62,10 +97,15 @@ inline std::string Execute(const std::vector<std::string>& arguments)
     return sortie;
 }
 
+// xdotool with the walk's arguments; a mousemove's point is one of the walks' area.
 inline void Xdotool(const std::vector<std::string>& arguments)
 {
     std::vector<std::string> a{"xdotool"};
     a.insert(a.end(), arguments.begin(), arguments.end());
+    if (a.size() == 4 && a[1] == "mousemove") {
+        a[2] = std::to_string(std::atoi(a[2].c_str()) + OrigineZone().x());
+        a[3] = std::to_string(std::atoi(a[3].c_str()) + OrigineZone().y());
+    }
     Execute(a);
 }
 
@@ -93,20 +133,24 @@ struct Fenetre {
     Rectangle r;
 };
 
+// A window's client rectangle in the walks' area. Asked of the X server itself: xdotool counts
+// the offset of a framed window inside its frame twice.
 inline Rectangle Geometrie(const std::string& id)
 {
     Rectangle r;
-    std::istringstream geometrie(Execute({"xdotool", "getwindowgeometry", "--shell", id}));
-    for (std::string ligne; std::getline(geometrie, ligne);) {
-        const size_t egal = ligne.find('=');
-        if (egal == std::string::npos) continue;
-        const std::string cle = ligne.substr(0, egal);
-        const int valeur = std::atoi(ligne.c_str() + egal + 1);
-        if (cle == "X") r.x = valeur;
-        if (cle == "Y") r.y = valeur;
-        if (cle == "WIDTH") r.l = valeur;
-        if (cle == "HEIGHT") r.h = valeur;
-    }
+    static xcb_connection_t* x = xcb_connect(nullptr, nullptr);
+    if (!x || xcb_connection_has_error(x)) return r;
+    const auto fenetre = xcb_window_t(std::strtoul(id.c_str(), nullptr, 10));
+    std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> g(
+        xcb_get_geometry_reply(x, xcb_get_geometry(x, fenetre), nullptr), &std::free);
+    if (!g) return r;
+    std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> t(
+        xcb_translate_coordinates_reply(x, xcb_translate_coordinates(x, fenetre, g->root, 0, 0), nullptr), &std::free);
+    if (!t) return r;
+    r.x = t->dst_x - OrigineZone().x();
+    r.y = t->dst_y - OrigineZone().y();
+    r.l = g->width;
+    r.h = g->height;
     return r;
 }
 
@@ -161,6 +205,49 @@ inline std::vector<int> LignesTexte(const QImage& image, const Rectangle& r)
     return lignes;
 }
 
+// A control of a dialog that does not lie inside the dialog's client area: cut by its edge, or
+// out of sight while it can be used. A disabled control wholly outside is the hidden part of a
+// dialog that folds (its details), and is not one.
+struct ControleDehors {
+    std::string dialogue, controle;
+};
+
+// The controls of the dialogs of a survey (platform/ui/ReleveDialogues.h) that lie outside
+// their dialog, each once; the number of dialogs surveyed in n when given.
+inline std::vector<ControleDehors> ControlesDehors(const std::string& releve, int* n = nullptr)
+{
+    std::vector<ControleDehors> dehors;
+    std::set<std::string> dits;
+    std::istringstream lignes(releve);
+    std::string dialogue;
+    int largeur = 0, hauteur = 0, dialogues = 0;
+    for (std::string ligne; std::getline(lignes, ligne);) {
+        std::vector<std::string> champs;
+        std::istringstream c(ligne);
+        for (std::string champ; std::getline(c, champ, '\t');) champs.push_back(champ);
+        if (champs.size() == 4 && champs[0] == "dialogue") {
+            dialogue = champs[1];
+            largeur = std::atoi(champs[2].c_str());
+            hauteur = std::atoi(champs[3].c_str());
+            ++dialogues;
+            continue;
+        }
+        if (champs.size() != 9 || champs[0] != "controle") continue;
+        const int x = std::atoi(champs[4].c_str()), y = std::atoi(champs[5].c_str());
+        const int l = std::atoi(champs[6].c_str()), h = std::atoi(champs[7].c_str());
+        if (l <= 0 || h <= 0) continue;
+        const bool dedans = x >= 0 && y >= 0 && x + l <= largeur && y + h <= hauteur;
+        const bool horsVue = x >= largeur || y >= hauteur || x + l <= 0 || y + h <= 0;
+        if (dedans || (horsVue && champs[8] == "0")) continue;
+        std::ostringstream texte;
+        texte << champs[1] << " " << champs[2] << " \"" << champs[3] << "\" at " << x << "," << y << " " << l << "x"
+              << h << " in " << largeur << "x" << hauteur;
+        if (dits.insert(dialogue + "|" + texte.str()).second) dehors.push_back({dialogue, texte.str()});
+    }
+    if (n) *n = dialogues;
+    return dehors;
+}
+
 class ParcoursProgramme : public testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -169,6 +256,96 @@ protected:
         static char nom[] = "parcours";
         static char* argv[] = {nom, nullptr};
         if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
+        DialoguesReleves() = 0;
+        ASSERT_NO_FATAL_FAILURE(DemarreGestionnaire());
+    }
+    // The survey saw the walk's dialogs: a survey that wrote nothing would check nothing.
+    static void TearDownTestSuite()
+    {
+        if (std::getenv("DISPLAY")) {
+            EXPECT_GT(DialoguesReleves(), 0) << "no dialog was surveyed";
+        }
+    }
+
+    // The window manager on the walk's display, once for the walk: openbox with its own
+    // settings, whose bottom margin leaves a maximised window a client area of the walks' size.
+    // Waited for until it frames a window, whose frame gives that margin.
+    static void DemarreGestionnaire()
+    {
+        static bool pret = false;
+        if (pret || !std::getenv("DISPLAY")) return;
+        static const fs::path dossier = [] {
+            std::string modele = (DossierTemporaire() / "orvanix-gestionnaire-XXXXXX").string();
+            return mkdtemp(modele.data()) ? fs::path(modele) : DossierTemporaire();
+        }();
+        const fs::path reglages = dossier / "rc.xml";
+        const auto ecrit = [&](int bas) {
+            std::ifstream modele("/etc/xdg/openbox/rc.xml");
+            std::ostringstream texte;
+            texte << modele.rdbuf();
+            std::string rc = texte.str();
+            const size_t marges = rc.find("<margins>"), fin = rc.find("</margins>");
+            if (marges != std::string::npos && fin != std::string::npos)
+                rc.replace(marges, fin - marges,
+                           "<margins><top>0</top><bottom>" + std::to_string(bas) +
+                               "</bottom><left>0</left><right>0</right>");
+            std::ofstream(reglages) << rc;
+            return !rc.empty();
+        };
+        ASSERT_TRUE(ecrit(0)) << "openbox's settings (/etc/xdg/openbox/rc.xml, package openbox) are missing";
+        static pid_t gestionnaire = 0;
+        std::vector<std::string> a{"openbox", "--sm-disable", "--config-file", reglages.string()};
+        std::vector<char*> argv;
+        for (const std::string& s : a) argv.push_back(const_cast<char*>(s.c_str()));
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, (dossier / "openbox.log").c_str(),
+                                         O_WRONLY | O_CREAT | O_APPEND, 0600);
+        const int erreur = posix_spawnp(&gestionnaire, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ASSERT_EQ(erreur, 0) << "openbox cannot be started (package openbox)";
+        std::atexit([] {
+            if (gestionnaire > 0) kill(gestionnaire, SIGTERM);
+        });
+        // A maximised window framed by it: its title bar, then the margin that leaves the rest.
+        QRasterWindow sonde;
+        sonde.showMaximized();
+        const auto cadree = [&] {
+            QCoreApplication::processEvents();
+            return sonde.frameMargins().top() > 0 && sonde.isVisible();
+        };
+        ASSERT_TRUE(AttendQue(cadree, 20000)) << "the window manager framed no window";
+        Pause(500);
+        QCoreApplication::processEvents();
+        const QRect ecran = QGuiApplication::primaryScreen()->geometry();
+        const int titre = sonde.frameMargins().top();
+        const int bas = ecran.height() - titre - HAUTEUR_ZONE;
+        ASSERT_GE(bas, 0) << "the screen is too low for a " << HAUTEUR_ZONE << "-pixel client area under a " << titre
+                          << "-pixel title";
+        ASSERT_TRUE(ecrit(bas));
+        Execute({"openbox", "--reconfigure"});
+        const auto pleine = [&] {
+            QCoreApplication::processEvents();
+            return sonde.height() == HAUTEUR_ZONE && sonde.width() == LARGEUR_ZONE;
+        };
+        // The margin takes effect for windows maximised after it.
+        for (int essai = 0; essai < 3 && !pleine(); ++essai) {
+            sonde.showNormal();
+            AttendQue(
+                [&] {
+                    QCoreApplication::processEvents();
+                    return sonde.windowStates() == Qt::WindowNoState;
+                },
+                2000);
+            sonde.showMaximized();
+            AttendQue(pleine, 5000);
+        }
+        ASSERT_TRUE(pleine()) << "a maximised window is " << sonde.width() << "x" << sonde.height();
+        OrigineZone() = QPoint();
+        const Rectangle zone = Geometrie(std::to_string(sonde.winId()));
+        OrigineZone() = QPoint(zone.x, zone.y);
+        pret = true;
     }
 
     // A fresh copy of the installation of the source tree, and the settings that make the
@@ -176,8 +353,8 @@ protected:
     void SetUp() override
     {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run it through scripts/avec-affichage-virtuel";
-        char modele[] = "/tmp/orvanix-parcours-XXXXXX";
-        ASSERT_NE(mkdtemp(modele), nullptr);
+        std::string modele = (DossierTemporaire() / "orvanix-parcours-XXXXXX").string();
+        ASSERT_NE(mkdtemp(modele.data()), nullptr);
         m_dossier = modele;
         fs::copy(fs::path(ORVANIX_SOURCE_DIR) / "data", m_dossier / "data", fs::copy_options::recursive);
         const char* images = std::getenv("ORVANIX_PARCOURS_IMAGES");
@@ -191,11 +368,13 @@ protected:
         fs::permissions(m_dossier / "run", fs::perms::owner_all, fs::perm_options::replace);
         setenv("XDG_RUNTIME_DIR", (m_dossier / "run").c_str(), 1);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
+        setenv("ORVANIX_RELEVE_DIALOGUES", (m_dossier / "releve-dialogues.txt").c_str(), 1);
     }
 
     void TearDown() override
     {
         Arrete();
+        VerifieDialogues();
         std::error_code e;
         if (!std::getenv("ORVANIX_PARCOURS_GARDE")) fs::remove_all(m_dossier, e);
     }
@@ -246,9 +425,29 @@ protected:
         m_pid = 0;
     }
 
+    // Every control of every dialog the test's programs showed lies inside its dialog; each one
+    // outside is a failure, named with its dialog.
+    void VerifieDialogues()
+    {
+        if (m_dossier.empty()) return;
+        int n = 0;
+        for (const ControleDehors& c : ControlesDehors(Lit(m_dossier / "releve-dialogues.txt"), &n))
+            ADD_FAILURE() << "a control lies outside its dialog \"" << c.dialogue << "\": " << c.controle;
+        DialoguesReleves() += n;
+    }
+    // The dialogs surveyed by the walk's tests so far.
+    static int& DialoguesReleves()
+    {
+        static int n = 0;
+        return n;
+    }
+
+    // The walks' area of the screen.
     static QImage Capture()
     {
-        return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage ecran =
+            QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+        return ecran.copy(OrigineZone().x(), OrigineZone().y(), LARGEUR_ZONE, HAUTEUR_ZONE);
     }
 
     // The screen now, written as the step's picture.

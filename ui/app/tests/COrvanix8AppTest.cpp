@@ -161,6 +161,21 @@ TEST_F(Application, StartsWithTheDemoUserThroughTheLoginAndOpensThePlanOfTheComm
     EXPECT_TRUE(fs::exists(m_dossier.Hote("data/users/demo/demo.prf")));
 }
 
+// File > Exit answered Yes: the frame deletes itself from its window's end, and the idle
+// processing that follows (the speed bar's watch) reaches no frame any more.
+TEST_F(Application, ClosingTheMainFrameLeavesTheIdleProcessingNoFrameToReach)
+{
+    RepondConnexion("");
+    ASSERT_TRUE(Demarre("-u demo -j essai.ovn"));
+    ASSERT_NE(m_app->GetMainFrame(), nullptr);
+    m_boites.AjouteReponse(IDYES);
+    m_app->GetMainFrame()->SendMessage(WM_CLOSE);
+    EXPECT_EQ(AfxGetMainWnd(), nullptr);
+    EXPECT_EQ(m_app->GetMainFrame(), nullptr) << "the application keeps the deleted frame";
+    m_app->OnIdle(0);
+    m_app->OnIdle(1);
+}
+
 TEST_F(Application, TheLoginRefusesAWrongPasswordAndCancellingItEndsTheStart)
 {
     DonneMotDePasse("secret");

@@ -3,6 +3,7 @@
 // permission hook and the may-collapse flag hold the size.
 #include <gtest/gtest.h>
 
+#include "platform/ui/CEdit.h"
 #include "platform/ui/CRect.h"
 #include "platform/ui/NCModuleRessources.h"
 #include "platform/ui/WinControles.h"
@@ -162,6 +163,33 @@ TEST(CExpandingDialogTest, WithoutFrameTheDialogStaysAtFullSize)
     d.Clique();
     EXPECT_EQ(d.Hauteur(), pleine);
     EXPECT_TRUE(d.Actif(IDC_DEHORS));
+}
+
+// The details' windows a subclass makes once the dialog has folded (its pages) are out of
+// reach while the dialog shows folded, as the template's are, and in reach once it unfolds.
+TEST(CExpandingDialogTest, WindowsMadeAfterTheFoldAreOutOfReachUntilTheDialogUnfolds)
+{
+    constexpr int IDC_PAGE = 1004;
+    struct AvecPage : CDialogueEssai {
+        CEdit page;
+        BOOL OnInitDialog() override
+        {
+            CDialogueEssai::OnInitDialog();
+            CRect dehors;
+            GetDlgItem(IDC_DEHORS)->GetWindowRect(&dehors);
+            ScreenToClient(&dehors);
+            dehors.OffsetRect(0, dehors.Height() + 4);
+            page.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, dehors, this, IDC_PAGE);
+            return TRUE;
+        }
+    } d;
+    Ouvert o(d);
+    d.ShowWindow(SW_SHOW);
+    EXPECT_FALSE(d.Actif(IDC_PAGE));
+    d.Clique();
+    EXPECT_TRUE(d.Actif(IDC_PAGE));
+    d.Clique();
+    EXPECT_FALSE(d.Actif(IDC_PAGE));
 }
 
 } // namespace

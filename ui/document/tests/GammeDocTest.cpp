@@ -27,6 +27,7 @@
 #include "engines/simulation/PiloteSimulation.h"
 #include "geometry/mesh/NCListeFilPoint.h"
 #include "machine/state/NCAttribut.h"
+#include "machine/state/NCEtat.h"
 #include "machine/state/NCAttributEntite.h"
 #include "machine/state/NCEtatMesure.h"
 #include "machine/state/NCAttributObjet.h"
@@ -34,6 +35,9 @@
 #include "plan/current/ObjetsSceneGamme.h"
 #include "plan/elements/NCGammeBrut.h"
 #include "plan/elements/NCGammeSimulation.h"
+#include "scene/settings/NCAlerteParam.h"
+#include "ui/reports/NCGammeInfo.h"
+#include "ui/reports/NCOutilInfo.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CMDIChildWnd.h"
 #include "platform/ui/CMDIFrameWnd.h"
@@ -476,6 +480,28 @@ TEST_F(GammeDocFenetres, StepRunAndRewindDriveOneThreadAndTheSceneFollowsThePlan
     EXPECT_EQ(GetSimulation(), nullptr);
 }
 
+// The sample plans written without a simulation element run in the window as in the batch:
+// a Z-buffer run, watched, that cuts the stock.
+TEST_F(GammeDocFenetres, APlanWithoutASimulationElementRunsWithTheBatchsDefault)
+{
+    for (const char* plan : {"fraiseuse3_cadds.ovn", "fraiseuse3_parasolid.ovn"}) {
+        SCOPED_TRACE(plan);
+        CGammeDoc* document = Ouvre(plan);
+        ASSERT_NE(document, nullptr);
+        ASSERT_NE(NouvelleScene(document), nullptr);
+        NCGammeSelection* gamme = document->GetGamme();
+        ASSERT_EQ(gamme->ChercheElement(NCGammeElement::TYPE_SIMULATION, false), nullptr);
+        cadre->sansFenetre.SetGamme(gamme);
+        document->OnUsinerPasAPas();
+        ASSERT_NE(GetSimulation(), nullptr);
+        EXPECT_NE(gamme->ChercheElement(NCGammeElement::TYPE_SIMULATION, false), nullptr);
+        EXPECT_EQ(gamme->GetGammeSimulation()->GetTypeSimulation(), unsigned(NCGammeSimulation::SIMULATION_ZBUFFER));
+        EXPECT_TRUE(gamme->GetGammeSimulation()->GetAlerteParam()->IsRapide()) << "the batch's run is watched";
+        ArreteSimulation();
+        document->OnCloseDocument();
+    }
+}
+
 TEST_F(GammeDocFenetres, SavedViewsGoWithThePlanThroughItsDisplayFile)
 {
     CGammeDoc* document = nullptr;
@@ -605,6 +631,51 @@ TEST_F(GammeDocFenetres, TheBatchRunsOnTheOpenDocumentAndGivesItsPlanBack)
     EXPECT_EQ(UtilisateurCourant, ListeUsersGlobal->ChercheUtilisateur("demo"));
     EXPECT_EQ(document->GetArbreGamme()->GetTree().GetCount(), 9u);
     EXPECT_EQ(GetNbSceneViews(), 1);
+}
+
+// The sample mill's plan opened in a shaded scene and run to its end by its Z-buffer element,
+// then the batch on it: the plan comes back as it was, its scene's objects shaded and each
+// motion of its program with its tool.
+TEST_F(GammeDocFenetres, AfterARunTheBatchGivesThePlanBackAsItWas)
+{
+    CGammeDoc* document = Ouvre("fraiseuse3.ovn");
+    ASSERT_NE(document, nullptr);
+    CSceneView* vue = NouvelleScene(document);
+    ASSERT_NE(vue, nullptr);
+    NCGammeSelection* gamme = document->GetGamme();
+    CScene& scene = vue->GetScene();
+    const auto types = [&] {
+        std::vector<int> t;
+        if (NCEtat* etat = gamme->GetEtat(0))
+            for (UINT i = 0; i < etat->GetAttributs().GetNombre(); ++i)
+                t.push_back(etat->GetAttributs().GetElements()[i]->GetTypeAff(scene.GetNumeroVue()));
+        return t;
+    };
+    const auto sansOutil = [&] {
+        NCGammeInfo info(gamme);
+        NCListeOutilInfoToutesLib* outils = info.InfoOutils(0, 0, 0);
+        int n = 0;
+        for (UINT i = 0; outils && i < outils->GetNombre(); ++i)
+            n += outils->Element(i)->type == NCOutilInfo::TYPE_AUCUN;
+        return std::make_pair(outils ? int(outils->GetNombre()) : -1, n);
+    };
+    // A scene window shades the plan's objects when it opens.
+    scene.SetStyleAffichage(2);
+    const std::vector<int> avant = types();
+    const auto outilsAvant = sansOutil();
+    ASSERT_FALSE(avant.empty());
+    ASSERT_EQ(avant, std::vector<int>(avant.size(), 2));
+    ASSERT_GT(outilsAvant.first, 0);
+    cadre->sansFenetre.SetGamme(gamme);
+    cadre->vuesGL.push_back(&scene);
+    document->OnUsinerBrut();
+    ASSERT_TRUE(AttendQue([] { return IsSimulationTerminee(); }));
+    Ecrit("Batch/demo-BATCH.ovn", "[[gamme]]\n\n[Version]\n\nVersion ft = 0.2\nVersion = 1.2\n\n"
+                                  "[element gamme gamme de gamme]\n\nnom = fraiseuse3.ovn\nm_use = 1\n");
+    document->LanceBatch();
+    ASSERT_TRUE(Existe("Batch/fraiseuse3.out"));
+    EXPECT_EQ(types(), avant) << "the scene's objects changed their display type";
+    EXPECT_EQ(sansOutil(), outilsAvant) << "the tools of the program's motions";
 }
 
 TEST_F(GammeDocFenetres, TheLoadTurnsTheLatheStockAndItsAlertsReachThePane)
