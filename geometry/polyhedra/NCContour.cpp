@@ -568,15 +568,19 @@ bool NCContour::Triangule(NCListeS<NCSommet*>& boucle, NCListeS<NCFacette>& tria
     std::vector<NCFacette> travail;
     NCListeS<NCSommet*> listeBoucle;
 
+    // The loop as a list for the prism's test, made again only after a cut has changed it.
+    bool listeAJour = false;
     auto oreille = [&](const NCFacette& tri, bool parPoint, const NCSommet* point) {
         if (parPoint) return NCPolyTool::EstOreilleAvecPoint(normale, tri, point, b, taille);
-        VersListe(b, listeBoucle);
+        if (!listeAJour) VersListe(b, listeBoucle);
+        listeAJour = true;
         return EstOreilleDansPrisme(tri, listeBoucle, taille);
     };
     auto coupe = [&](NCFacette tri, NCSommet* milieu) {
         tri.CalculeNormale();
         travail.push_back(tri);
         Retire(b, milieu);
+        listeAJour = false;
     };
 
     // First phase: ears next to the anchors the caller's criterion picks.

@@ -5,6 +5,10 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QThread>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <utility>
 
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/CWnd.h"
@@ -105,6 +109,54 @@ int DemandeUtilisateur(CWnd* parent, const char* texte, const char* titre, UINT 
     return reponse;
 }
 
+// The answer to a question asked from another thread, handed back under a lock of our own:
+// the thread sanitizer sees through it, where it cannot see Qt's (a blocking queued call's
+// semaphore).
+class ReponseAttendue {
+public:
+    explicit ReponseAttendue(int defaut) : m_reponse(defaut) {}
+    // The first answer given stays.
+    void Rend(int reponse)
+    {
+        {
+            const std::lock_guard<std::mutex> verrou(m_verrou);
+            if (m_rendue) return;
+            m_reponse = reponse;
+            m_rendue = true;
+        }
+        m_rendueSignal.notify_all();
+    }
+    int Attend()
+    {
+        std::unique_lock<std::mutex> verrou(m_verrou);
+        m_rendueSignal.wait(verrou, [this] { return m_rendue; });
+        return m_reponse;
+    }
+
+private:
+    std::mutex m_verrou;
+    std::condition_variable m_rendueSignal;
+    bool m_rendue = false;
+    int m_reponse;
+};
+
+// Held by the request only: when the interface's thread drops it unanswered (the
+// application gone), the asking thread gets the default answer instead of waiting for ever.
+class GardeReponse {
+public:
+    GardeReponse(std::shared_ptr<ReponseAttendue> reponse, int defaut) : m_reponse(std::move(reponse)), m_defaut(defaut)
+    {
+    }
+    GardeReponse(const GardeReponse&) = delete;
+    GardeReponse& operator=(const GardeReponse&) = delete;
+    ~GardeReponse() { m_reponse->Rend(m_defaut); }
+    void Rend(int reponse) const { m_reponse->Rend(reponse); }
+
+private:
+    std::shared_ptr<ReponseAttendue> m_reponse;
+    int m_defaut;
+};
+
 } // namespace
 
 namespace NCBoitesMessage {
@@ -125,11 +177,16 @@ int Affiche(CWnd* parent, const char* texte, const char* titre, UINT type)
                 Qt::QueuedConnection);
             return IDOK;
         }
-        int reponse = ReponseParDefautBoite(type);
+        const int defaut = ReponseParDefautBoite(type);
+        const auto reponse = std::make_shared<ReponseAttendue>(defaut);
+        // Only the request holds the guard: this thread waits below.
         QMetaObject::invokeMethod(
-            application, [&] { reponse = Affiche(parent, corps, sansTitre ? nullptr : legende.c_str(), type); },
-            Qt::BlockingQueuedConnection);
-        return reponse;
+            application,
+            [=, garde = std::make_shared<const GardeReponse>(reponse, defaut)] {
+                garde->Rend(Affiche(parent, corps, sansTitre ? nullptr : legende.c_str(), type));
+            },
+            Qt::QueuedConnection);
+        return reponse->Attend();
     }
     CWinApp* app = AfxGetApp();
     CString legende = titre ? CString(titre) : app ? CString(app->m_pszAppName) : CString("Orvanix8");

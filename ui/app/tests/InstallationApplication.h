@@ -4,6 +4,7 @@
 // answer to the next login dialog.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
@@ -18,11 +19,12 @@
 #include "ui/users/CUserDlgLogin.h"
 
 // Answers the next login dialog once it is shown: the password typed, then the button, then
-// what comes after (the dialog may still be open).
+// what comes after (the dialog may still be open). A watcher for a login that never shows is
+// the application's, freed with it.
 inline void RepondConnexion(const char* motDePasse, UINT bouton = IDOK, std::function<void(CUserDlgLogin&)> avant = {},
                             std::function<void(CUserDlgLogin&)> apres = {})
 {
-    auto* minuterie = new QTimer;
+    auto* minuterie = new QTimer(QCoreApplication::instance());
     QObject::connect(minuterie, &QTimer::timeout, [=] {
         auto* dialogue = dynamic_cast<CUserDlgLogin*>(AfxGetMainWnd());
         if (!dialogue || !dialogue->IsWindowVisible()) return;
