@@ -214,6 +214,14 @@ bool Barre(QRgb p)
 // its first record shows the bar's field without any blue.
 bool SimulationEnCours(const QImage& image) { return Compte(image, PROGRESSION, Barre) > 1000; }
 
+// A run started by F5 from the scene of the opened plan: running, or already at its end (a
+// short run on an idle machine ends before the first picture), the scene having left the
+// opened plan's view for the machined stock's.
+bool RunLance(const QImage& ouvert, const QImage& image)
+{
+    return SimulationEnCours(image) || Differences(ouvert, image, SCENE) > SCENE.l * SCENE.h / 4;
+}
+
 // The status bar names a stop ("Stop: tool change"): its label, longer than the running
 // run's ("Simulation") or the pause's, pushes the progress bar past x 100.
 bool ArretAtteint(const QImage& image)
@@ -838,14 +846,7 @@ protected:
         EXPECT_GT(information, 80) << plan << ": the information pane collapsed";
         Active();
         Touche("F5");
-        // Running, or already at its end (a short run on an idle machine ends before the first
-        // picture): the scene has left the opened plan's view for the machined stock's.
-        EXPECT_TRUE(AttendQue(
-            [&] {
-                const QImage e = Ecran(etape + "-run");
-                return SimulationEnCours(e) || Differences(ouvert, e, SCENE) > SCENE.l * SCENE.h / 4;
-            },
-            20000))
+        EXPECT_TRUE(AttendQue([&] { return RunLance(ouvert, Ecran(etape + "-run")); }, 20000))
             << plan << ": F5 ran nothing";
         // The progress bar goes with the thread's last progress message; the end's status
         // report follows with its end message, later on a loaded machine.
@@ -1053,7 +1054,7 @@ TEST_F(ParcoursSession, AfterARunTheBatchGivesThePlanBackAsItWas)
     const QImage ouvert = Ecran("00-ouvert");
     Active();
     Touche("F5");
-    EXPECT_TRUE(AttendQue([&] { return SimulationEnCours(Ecran("01-usinage")); }, 20000)) << "F5 ran nothing";
+    EXPECT_TRUE(AttendQue([&] { return RunLance(ouvert, Ecran("01-usinage")); }, 20000)) << "F5 ran nothing";
     AttendEcran(
         "02-usine", [](const QImage& e) { return !SimulationEnCours(e); }, 240000);
     Pause(2000);
