@@ -2,14 +2,11 @@
 // position and its resume frames, the preparation of blocks while a program is loaded, and
 // the action lists that start words and block prefixes run.
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
-#include <fcntl.h>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "controller/ulvo/CBloc.h"
