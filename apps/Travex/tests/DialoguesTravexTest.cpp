@@ -595,15 +595,26 @@ TEST_F(ConstructionTravex, APointIsBuiltInTheMiddleOfTwoPointsPickedOnTheMachine
     CScene& scene = vue->GetSceneTravex();
     EvenementsVue& evenements = *m_pEvenements;
 
+    // The view's size settled first (a busy machine lays the frame out later): the points
+    // below are window points of that size.
+    QWidget* widget = vue->GetWidget();
+    ASSERT_TRUE(AttendQue([&] {
+        QCoreApplication::sendPostedEvents();
+        return scene.GetLargeur() == widget->width() && scene.GetHauteur() == widget->height();
+    }));
+
     // Two window points where the machine's geometry has a vertex on an edge, found as the
-    // scene locates them (no event).
+    // scene locates them (no event). They lie apart on the screen too, so that the second
+    // pick does not land on the first one's marker (a pick takes a marked point under it).
     std::vector<std::pair<QPoint, NCVecteur3D>> sommets;
     for (int y = 20; y < scene.GetHauteur() && sommets.size() < 2; y += 30)
         for (int x = 20; x < scene.GetLargeur() && sommets.size() < 2; x += 30) {
             NCPointMesure requete(0, NCPointMesure::CHOIX_NOMME, 1, true, nullptr);
             if (!PiqueEtat(x, y, &scene, nullptr, m_document->GetEtat(), &requete) || !requete.m_bTrouve) continue;
             const NCVecteur3D p = requete.m_premierGlobal.GetOrigine();
-            if (sommets.empty() || (p - sommets[0].second).Norme() > 1) sommets.push_back({QPoint(x, y), p});
+            if (sommets.empty() ||
+                ((p - sommets[0].second).Norme() > 1 && (QPoint(x, y) - sommets[0].first).manhattanLength() >= 90))
+                sommets.push_back({QPoint(x, y), p});
         }
     ASSERT_EQ(sommets.size(), 2u);
 
@@ -619,7 +630,9 @@ TEST_F(ConstructionTravex, APointIsBuiltInTheMiddleOfTwoPointsPickedOnTheMachine
         evenements.DoubleClic(sommets[size_t(k)].first);
         ASSERT_TRUE(AttendQue([&] { return dialogue->IsPointDefini(k); })) << k;
         EXPECT_TRUE(dialogue->IsWindowVisible()) << k;
-        EXPECT_NEAR((dialogue->GetPoint(k) - sommets[size_t(k)].second).Norme(), 0.0, 1e-3) << k;
+        EXPECT_NEAR((dialogue->GetPoint(k) - sommets[size_t(k)].second).Norme(), 0.0, 1e-3)
+            << k << ": picked at " << sommets[size_t(k)].first.x() << "," << sommets[size_t(k)].first.y() << " in "
+            << scene.GetLargeur() << "x" << scene.GetHauteur();
         ASSERT_NE(dialogue->GetMarqueur(k), nullptr) << "the pick leaves a marker";
     }
     const NCVecteur3D milieu = (sommets[0].second + sommets[1].second) * 0.5f;

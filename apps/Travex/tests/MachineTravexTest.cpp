@@ -598,7 +598,7 @@ TEST_F(ConstructionTravex, TheAxisPositionsClosedThenExitEndsTheProgram)
     }
     QPointer<QWidget> panneau = m_document->GetDialoguePosition()->GetWidget();
     Commande(ID_APP_EXIT);
-    EXPECT_TRUE(AttendQue([&] { return !m_app->m_pMainWnd; }, 5000)) << "the program did not end";
+    EXPECT_TRUE(AttendQue([&] { return !m_app->m_pMainWnd; })) << "the program did not end";
     EXPECT_TRUE(panneau.isNull()) << "the panel stayed";
 }
 

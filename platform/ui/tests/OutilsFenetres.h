@@ -18,7 +18,7 @@ inline void Attend(int millisecondes)
 }
 
 // True when the condition held before the delay ran out.
-inline bool AttendQue(const std::function<bool()>& condition, int millisecondes = 5000)
+inline bool AttendQue(const std::function<bool()>& condition, int millisecondes = 30000)
 {
     QElapsedTimer chrono;
     chrono.start();

@@ -783,8 +783,19 @@ TEST_F(Simulateur, TheToolbarSheetMakesABarThatTakesADraggedButtonAndComesBackAt
         const UINT premier = commandes->GetBoutonsCategorie().front();
         QWidget* zone = commandes->GetZoneBoutons()->GetWidget();
         const CRect cellule = commandes->GetCelluleBouton(0);
+        // The drop goes to the first shown bar under the point: wait until the frame's layout
+        // has placed the new bar where no other bar lies (a busy machine lays it out later).
         CRect cible;
-        nouvelle.GetWindowRect(&cible);
+        ASSERT_TRUE(AttendQue([&] {
+            nouvelle.GetWindowRect(&cible);
+            if (cible.IsRectEmpty()) return false;
+            for (CToolBar* autre : barres.GetBarres()) {
+                CRect r;
+                autre->GetWindowRect(&r);
+                if (autre != &nouvelle && autre->IsWindowVisible() && r.PtInRect(cible.CenterPoint())) return false;
+            }
+            return true;
+        }));
         const QPoint depose = zone->mapFromGlobal(QPoint(cible.CenterPoint().x, cible.CenterPoint().y));
         QTest::mousePress(zone, Qt::LeftButton, Qt::NoModifier,
                           QPoint(cellule.CenterPoint().x, cellule.CenterPoint().y));

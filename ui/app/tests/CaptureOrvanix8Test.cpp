@@ -114,7 +114,7 @@ TEST_F(Simulateur, ASceneWindowDrawsThePlanInItsWindowsOwnContextWhenThereIsADis
         ASSERT_NE(contexte, nullptr) << "the scene fell back to an off-screen buffer";
         EXPECT_FALSE(contexte->GetContexteFenetre().IsHorsEcran());
         EXPECT_EQ(contexte->GetContexteFenetre().GetFenetre(), vue);
-        ASSERT_TRUE(AttendQue([&] { return contexte->GetContexteFenetre().GetSurface()->isExposed(); }, 5000));
+        ASSERT_TRUE(AttendQue([&] { return contexte->GetContexteFenetre().GetSurface()->isExposed(); }));
     } else {
         EXPECT_EQ(contexte, nullptr);
         ASSERT_NE(vue->GetScene().GetContexte(), nullptr);

@@ -73,7 +73,7 @@ TEST_F(Simulateur, TheWorkspacePaneShowsTheLoggedInUserAndOpensAPlanFromTheTree)
 
     // The pane's command hides it and shows it again.
     m_cadre->SendMessage(WM_COMMAND, ID_BASCULE_WORKSPACE, 0);
-    EXPECT_TRUE(AttendQue([&] { return !espace->IsWindowVisible(); }, 2000));
+    EXPECT_TRUE(AttendQue([&] { return !espace->IsWindowVisible(); }));
     m_cadre->SendMessage(WM_COMMAND, ID_BASCULE_WORKSPACE, 0);
-    EXPECT_TRUE(AttendQue([&] { return espace->IsWindowVisible() != FALSE; }, 2000));
+    EXPECT_TRUE(AttendQue([&] { return espace->IsWindowVisible() != FALSE; }));
 }

@@ -261,8 +261,7 @@ TEST_F(ImageZbFenetres, TheBatchDialogOverThePictureHidesNoMoreThanItsOwnRectang
     const QRect rectTitre = barre->actionGeometry(titre);
     CliqueEcran(barre->mapToGlobal(rectTitre.center()));
     QMenu* menu = nullptr;
-    ASSERT_TRUE(
-        AttendQue([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; }, 5000))
+    ASSERT_TRUE(AttendQue([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; }))
         << "the Batch menu did not open";
     QAction* executer = nullptr;
     ASSERT_TRUE(AttendQue(

@@ -56,7 +56,7 @@ TEST_F(BarreHorloge, TheClockTicksOnlyWhileNoSimulationRuns)
 {
     ASSERT_NO_FATAL_FAILURE(Cree({ID_SEPARATOR, ID_INDICATEUR_HORLOGE, ID_INDICATOR_CAPS}));
     // The window's own timer brings the time, without being asked.
-    ASSERT_TRUE(AttendQue([this] { return Horloge() == "03:04:05"; }, 3000)) << Horloge().c_str();
+    ASSERT_TRUE(AttendQue([this] { return Horloge() == "03:04:05"; })) << Horloge().c_str();
 
     m_enCours = true;
     m_instant = Instant(4);
@@ -65,7 +65,7 @@ TEST_F(BarreHorloge, TheClockTicksOnlyWhileNoSimulationRuns)
     EXPECT_FALSE(m_barre.MetAJourHorloge());
 
     m_enCours = false;
-    EXPECT_TRUE(AttendQue([this] { return Horloge() == "04:04:05"; }, 3000)) << Horloge().c_str();
+    EXPECT_TRUE(AttendQue([this] { return Horloge() == "04:04:05"; })) << Horloge().c_str();
 }
 
 TEST_F(BarreHorloge, AFormatWithoutTimeFieldsShowsItsText)

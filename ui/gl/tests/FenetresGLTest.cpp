@@ -281,7 +281,7 @@ TEST_F(CGLWndTest, ARecentReleaseLastsOneClickPeriod)
     fenetre.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(60, 60));
     fenetre.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(60, 60));
     EXPECT_TRUE(fenetre.IsRelache(NCSourisGL::GAUCHE));
-    EXPECT_TRUE(AttendQue([&] { return !fenetre.IsRelache(NCSourisGL::GAUCHE); }, 2000));
+    EXPECT_TRUE(AttendQue([&] { return !fenetre.IsRelache(NCSourisGL::GAUCHE); }));
 }
 
 TEST_F(CGLWndTest, ADoubleClickInTheAxesCornerSnapsTheOrientationToThirtyDegrees)

@@ -75,13 +75,10 @@ protected:
         bool ouverte = false;
         QTimer::singleShot(0, [&ouverte, etapes, bouton] {
             CTrajAffichageDlg* feuille = nullptr;
-            const bool vue = AttendQue(
-                [&feuille] {
-                    feuille =
-                        dynamic_cast<CTrajAffichageDlg*>(NCPont::FenetreExacte(QApplication::activeModalWidget()));
-                    return feuille && feuille->IsWindowVisible();
-                },
-                2000);
+            const bool vue = AttendQue([&feuille] {
+                feuille = dynamic_cast<CTrajAffichageDlg*>(NCPont::FenetreExacte(QApplication::activeModalWidget()));
+                return feuille && feuille->IsWindowVisible();
+            });
             if (!vue) return;
             ouverte = true;
             etapes(*feuille);

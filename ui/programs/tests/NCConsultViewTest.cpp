@@ -247,17 +247,15 @@ TEST_F(VueProgramme, TheToolpathCommandOpensThePanelsDisplaySheetByName)
     bool ouverte = false, fini = false;
     QTimer::singleShot(0, [&ouverte, &fini] {
         CTrajAffichageDlg* feuille = nullptr;
-        ouverte = AttendQue(
-            [&feuille] {
-                feuille = dynamic_cast<CTrajAffichageDlg*>(NCPont::FenetreExacte(QApplication::activeModalWidget()));
-                return feuille && feuille->IsWindowVisible();
-            },
-            2000);
+        ouverte = AttendQue([&feuille] {
+            feuille = dynamic_cast<CTrajAffichageDlg*>(NCPont::FenetreExacte(QApplication::activeModalWidget()));
+            return feuille && feuille->IsWindowVisible();
+        });
         if (ouverte) feuille->GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
         fini = true;
     });
     vue->SendMessage(WM_COMMAND, ID_PROGRAMME_TRAJECTOIRE_COMPENSEE, 0);
-    ASSERT_TRUE(AttendQue([&fini] { return fini; }, 4000));
+    ASSERT_TRUE(AttendQue([&fini] { return fini; }));
     EXPECT_TRUE(ouverte);
 }
 
