@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "apps/Kalvex8/NumerosKalvex8.h"
 #include "apps/Kalvex8/ValeursKalvex8.h"
 #include "apps/Kalvex8/GeometrieKalvex8.h"
 #include "apps/Kalvex8/ImagesKalvex8.h"
@@ -25,8 +26,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-CString Texte(int a, int b, int c, int d) { return CatalogueMessages.GetMessage(a, b, c, d); }
-
 void Montre(CWnd& dialogue, std::initializer_list<int> ids, bool visible)
 {
     for (int id : ids)
@@ -40,13 +39,13 @@ CChanfreinDlg::CChanfreinDlg(Kalvex8Doc& document, CWnd* parent) : CDialog(IDD, 
 BOOL CChanfreinDlg::OnInitDialog()
 {
     const BOOL resultat = CDialog::OnInitDialog();
-    SetWindowText(Texte(2, 4, 0, 0));
+    SetWindowText(GetMessage(2, MsgKalvexChanfrein::GROUPE, 0, 0));
     m_ok.SubclassDlgItem(IDC_OK, this);
     m_annuler.SubclassDlgItem(IDC_ANNULER, this);
     m_ok.InitialiseOK();
     m_annuler.InitialiseAnnuler();
-    SetDlgItemText(IDC_CHANFREIN, Texte(2, 4, 1, 0));
-    SetDlgItemText(IDC_CONGE, Texte(2, 4, 2, 0));
+    SetDlgItemText(IDC_CHANFREIN, GetMessage(2, MsgKalvexChanfrein::GROUPE, MsgKalvexChanfrein::CHANFREIN, 0));
+    SetDlgItemText(IDC_CONGE, GetMessage(2, MsgKalvexChanfrein::GROUPE, MsgKalvexChanfrein::CONGE_RACCORDEMENT, 0));
     for (int id : {int(IDC_IMAGE_CONGE), int(IDC_IMAGE_CHANFREIN)})
         if (CWnd* image = GetDlgItem(id))
             if (auto* label = qobject_cast<QLabel*>(image->GetWidget())) {
@@ -78,7 +77,8 @@ void CChanfreinDlg::EcritNombre(int id, float valeur) { EcritReel(*this, id, val
 
 void CChanfreinDlg::EcritMaximum(int id, int cle, float valeur)
 {
-    SetDlgItemText(id, Texte(2, 4, cle, 0) + " " + TexteReel(valeur) + " " + GetPreferencesProfil().m_uniteLongueur);
+    SetDlgItemText(id, GetMessage(2, MsgKalvexChanfrein::GROUPE, cle, 0) + " " + TexteReel(valeur) + " " +
+                           GetPreferencesProfil().m_uniteLongueur);
 }
 
 float CChanfreinDlg::LitNombre(int id) const { return LitReel(*this, id); }
@@ -116,10 +116,11 @@ void CChanfreinDlg::AfficheChanfrein()
 {
     Montre(*this, {IDC_RAYON, IDC_IMAGE_CONGE, IDC_RAYON_MAX}, false);
     Montre(*this, {IDC_DISTANCE1, IDC_DISTANCE2, IDC_IMAGE_CHANFREIN, IDC_DISTANCE1_MAX, IDC_DISTANCE2_MAX}, true);
-    SetDlgItemText(IDC_GROUPE_MAX, Texte(2, 4, 3, 0));
+    SetDlgItemText(IDC_GROUPE_MAX,
+                   GetMessage(2, MsgKalvexChanfrein::GROUPE, MsgKalvexChanfrein::LONGUEURS_MAXIMALES, 0));
     if (CWnd* c = GetDlgItem(IDC_DISTANCE1)) c->SetFocus();
-    EcritMaximum(IDC_DISTANCE1_MAX, 6, LongueurSegment1());
-    EcritMaximum(IDC_DISTANCE2_MAX, 7, LongueurSegment2());
+    EcritMaximum(IDC_DISTANCE1_MAX, MsgKalvexChanfrein::SEGMENT_1, LongueurSegment1());
+    EcritMaximum(IDC_DISTANCE2_MAX, MsgKalvexChanfrein::SEGMENT_2, LongueurSegment2());
     EcritNombre(IDC_DISTANCE1, m_distance1);
     EcritNombre(IDC_DISTANCE2, m_distance2);
 }
@@ -129,8 +130,8 @@ void CChanfreinDlg::AfficheConge()
     Montre(*this, {IDC_RAYON, IDC_IMAGE_CONGE, IDC_RAYON_MAX}, true);
     Montre(*this, {IDC_DISTANCE1, IDC_DISTANCE2, IDC_IMAGE_CHANFREIN, IDC_DISTANCE1_MAX, IDC_DISTANCE2_MAX}, false);
     if (CWnd* c = GetDlgItem(IDC_RAYON)) c->SetFocus();
-    SetDlgItemText(IDC_GROUPE_MAX, Texte(2, 4, 4, 0));
-    EcritMaximum(IDC_RAYON_MAX, 5, RayonMax());
+    SetDlgItemText(IDC_GROUPE_MAX, GetMessage(2, MsgKalvexChanfrein::GROUPE, MsgKalvexChanfrein::RAYON_MAXIMAL, 0));
+    EcritMaximum(IDC_RAYON_MAX, MsgKalvexChanfrein::RAYON, RayonMax());
     EcritNombre(IDC_RAYON, m_rayon);
 }
 
@@ -145,7 +146,9 @@ void CChanfreinDlg::OnOK()
     if (m_chanfrein) {
         const float l1 = LongueurSegment1(), l2 = LongueurSegment2();
         if (d1 < 0.0f || d2 < 0.0f) {
-            AfxMessageBox(Texte(3, 0, 0, 4), MB_OK);
+            AfxMessageBox(GetMessage(3, MsgKalvexErreurs::GROUPE, MsgKalvexErreurs::RUBRIQUE_SAISIE,
+                                     MsgKalvexErreurs::VALEUR_NEGATIVE),
+                          MB_OK);
             return;
         }
         if (d1 <= l1 && d2 <= l2) {
@@ -156,7 +159,9 @@ void CChanfreinDlg::OnOK()
         }
         if (d1 > l1) EcritNombre(IDC_DISTANCE1, l1);
         if (d2 > l2) EcritNombre(IDC_DISTANCE2, l2);
-        AfxMessageBox(Texte(3, 0, 0, 5), MB_OK);
+        AfxMessageBox(GetMessage(3, MsgKalvexErreurs::GROUPE, MsgKalvexErreurs::RUBRIQUE_SAISIE,
+                                 MsgKalvexErreurs::VALEUR_TROP_GRANDE),
+                      MB_OK);
         return;
     }
     const float maximum = RayonMax();
@@ -166,13 +171,17 @@ void CChanfreinDlg::OnOK()
         return;
     }
     if (rayon < 0.0f) {
-        AfxMessageBox(Texte(3, 0, 0, 4), MB_OK);
+        AfxMessageBox(GetMessage(3, MsgKalvexErreurs::GROUPE, MsgKalvexErreurs::RUBRIQUE_SAISIE,
+                                 MsgKalvexErreurs::VALEUR_NEGATIVE),
+                      MB_OK);
         return;
     }
     CString texte;
     texte.Format("%.3f", double(m_rayon));
     SetDlgItemText(IDC_RAYON, texte);
-    AfxMessageBox(Texte(3, 0, 0, 5), MB_OK);
+    AfxMessageBox(GetMessage(3, MsgKalvexErreurs::GROUPE, MsgKalvexErreurs::RUBRIQUE_SAISIE,
+                             MsgKalvexErreurs::VALEUR_TROP_GRANDE),
+                  MB_OK);
 }
 
 } // namespace kalvex

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "apps/Kalvex8/NumerosKalvex8.h"
 #include "apps/Kalvex8/ValeursKalvex8.h"
 #include "apps/Kalvex8/CDefinitionViewCirculaire.h"
 #include "apps/Kalvex8/CDefinitionViewLineaire.h"
@@ -84,11 +85,11 @@ void DefinitionPane::EcritLibelles(int a)
     SetDlgItemText(1040, h);
     SetDlgItemText(1042, v);
     const auto texte = [a](int b, int c) { return CatalogueMessages.GetMessage(2, a, b, c); };
-    SetDlgItemText(1046, texte(1, 0));
-    SetDlgItemText(1047, texte(3, 0));
-    SetDlgItemText(1036, texte(3, 1));
-    SetDlgItemText(1037, texte(3, 2));
-    SetDlgItemText(1048, texte(4, 0));
+    SetDlgItemText(1046, texte(MsgKalvexDefinition::COUPANT, 0));
+    SetDlgItemText(1047, texte(MsgKalvexDefinition::RUBRIQUE_COORDONNEES, 0));
+    SetDlgItemText(1036, texte(MsgKalvexDefinition::RUBRIQUE_COORDONNEES, MsgKalvexDefinition::DEBUT));
+    SetDlgItemText(1037, texte(MsgKalvexDefinition::RUBRIQUE_COORDONNEES, MsgKalvexDefinition::FIN));
+    SetDlgItemText(1048, texte(MsgKalvexDefinition::RUBRIQUE_COTES, 0));
 }
 
 // ---- the panel ----

@@ -39,14 +39,14 @@ float Degres(float radians) { return radians * 180.0f / kPi; }
 BOOL CDefinitionViewCirculaire::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    EcritLibelles(2);
+    EcritLibelles(MsgKalvexDefinitionArc::GROUPE);
     const auto texte = [](int b, int c) {
         return CatalogueMessages.GetMessage(2, MsgKalvexDefinitionArc::GROUPE, b, c);
     };
-    SetDlgItemText(1044, texte(3, 3));
-    SetDlgItemText(1059, texte(4, 1));
-    SetDlgItemText(1061, texte(4, 2));
-    SetDlgItemText(IDC_SENS, texte(2, 0));
+    SetDlgItemText(1044, texte(MsgKalvexDefinitionArc::RUBRIQUE_COORDONNEES, MsgKalvexDefinitionArc::CENTRE));
+    SetDlgItemText(1059, texte(MsgKalvexDefinitionArc::RUBRIQUE_COTES, MsgKalvexDefinitionArc::ANGLE_DEGRES));
+    SetDlgItemText(1061, texte(MsgKalvexDefinitionArc::RUBRIQUE_COTES, MsgKalvexDefinitionArc::RAYON));
+    SetDlgItemText(IDC_SENS, texte(MsgKalvexDefinitionArc::SENS_TRIGONOMETRIQUE, 0));
     return TRUE;
 }
 

@@ -35,18 +35,21 @@ constexpr float kSeuil = 0.001f;
 BOOL CDefinitionViewLineaire::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    EcritLibelles(3);
+    EcritLibelles(MsgKalvexDefinitionLigne::GROUPE);
     const auto texte = [](int b, int c) {
         return CatalogueMessages.GetMessage(2, MsgKalvexDefinitionLigne::GROUPE, b, c);
     };
     const CString h = GetPreferencesProfil().NomAxeHorizontal(true), v = GetPreferencesProfil().NomAxeVertical(true);
-    SetDlgItemText(1044, texte(4, 1));
-    SetDlgItemText(1049, texte(4, 2) + " " + h);
-    SetDlgItemText(1051, texte(4, 2) + " " + v);
-    SetDlgItemText(1081, texte(5, 0));
-    SetDlgItemText(1082, texte(5, 1) + " " + h);
-    SetDlgItemText(1083, texte(5, 1) + " " + v);
-    SetDlgItemText(1065, texte(5, 3));
+    SetDlgItemText(1044, texte(MsgKalvexDefinitionLigne::RUBRIQUE_COTES, MsgKalvexDefinitionLigne::LONGUEUR));
+    SetDlgItemText(1049, texte(MsgKalvexDefinitionLigne::RUBRIQUE_COTES, MsgKalvexDefinitionLigne::ETENDUE) + " " + h);
+    SetDlgItemText(1051, texte(MsgKalvexDefinitionLigne::RUBRIQUE_COTES, MsgKalvexDefinitionLigne::ETENDUE) + " " + v);
+    SetDlgItemText(1081, texte(MsgKalvexDefinitionLigne::RUBRIQUE_ORIENTATION, 0));
+    SetDlgItemText(1082,
+                   texte(MsgKalvexDefinitionLigne::RUBRIQUE_ORIENTATION, MsgKalvexDefinitionLigne::RAPPORT) + " " + h);
+    SetDlgItemText(1083,
+                   texte(MsgKalvexDefinitionLigne::RUBRIQUE_ORIENTATION, MsgKalvexDefinitionLigne::RAPPORT) + " " + v);
+    SetDlgItemText(1065, texte(MsgKalvexDefinitionLigne::RUBRIQUE_ORIENTATION,
+                               MsgKalvexDefinitionLigne::TOUJOURS_MAINTENIR_ORIENTATION));
     return TRUE;
 }
 

@@ -7,6 +7,7 @@
 #include <QWindow>
 #include <vector>
 
+#include "apps/Kalvex8/NumerosKalvex8.h"
 #include "apps/Kalvex8/CDefinitionView.h"
 #include "apps/Kalvex8/COptionPreferencesDlg.h"
 #include "apps/Kalvex8/IdentifiantsKalvex8.h"
@@ -110,8 +111,6 @@ const CleCommande kCles[] = {{ID_FILE_NEW, 4, 1, 1, 0},
                              {ID_VIEW_TOOLBAR, 4, 2, 1, 0},
                              {ID_VIEW_STATUS_BAR, 4, 2, 2, 0}};
 
-CString Texte(int a, int b, int c, int d) { return CatalogueMessages.GetMessage(a, b, c, d); }
-
 QImage Bande(const std::vector<UINT>& boutons, int taille)
 {
     int n = 0;
@@ -170,7 +169,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
                             CRect(0, 0, 0, 0), kIdBarres[i]) ||
             !barre.SetButtons(kBoutons[i].data(), int(kBoutons[i].size())))
             return -1;
-        barre.SetWindowText(Texte(5, i + 1, 0, 0));
+        barre.SetWindowText(GetMessage(5, i + 1, 0, 0));
         barre.EnableDocking(CBRS_ALIGN_ANY);
         DockControlBar(&barre, AFX_IDW_DOCKBAR_TOP);
     }
@@ -178,7 +177,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (!m_barreEtat.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR) ||
         !m_barreEtat.SetIndicators(kIndicateurs, int(std::size(kIndicateurs))))
         return -1;
-    SetTitle(Texte(9, 2, 0, 1));
+    SetTitle(GetMessage(9, MsgKalvexCadre::GROUPE, MsgKalvexCadre::RUBRIQUE_TITRE, MsgKalvexCadre::TITRE));
     ConstruitMenus();
     const ACCEL raccourcis[] = {
         {FVIRTKEY | FCONTROL, 'N', WORD(ID_FILE_NEW)},  {FVIRTKEY | FCONTROL, 'O', WORD(ID_FILE_OPEN)},
@@ -213,7 +212,7 @@ void CMainFrame::ConstruitMenus()
             if (i.id == 0)
                 menu.AppendMenu(MF_SEPARATOR);
             else
-                menu.AppendMenu(MF_STRING, i.id, i.a ? Texte(i.a, i.b, i.c, i.d) : CString());
+                menu.AppendMenu(MF_STRING, i.id, i.a ? GetMessage(i.a, i.b, i.c, i.d) : CString());
         }
     };
     const auto popup = [&ajoute](CMenu& menu, std::initializer_list<Item> items) {
@@ -239,7 +238,8 @@ void CMainFrame::ConstruitMenus()
                    {ID_BARRE_SELECTION, 5, 4, 0, 0},
                    {ID_BARRE_VUE3D, 5, 5, 0, 0}});
     affichage.CreatePopupMenu();
-    affichage.AppendMenu(MF_POPUP, UINT_PTR(barres.Detach()), Texte(4, 2, 1, 0));
+    affichage.AppendMenu(MF_POPUP, UINT_PTR(barres.Detach()),
+                         GetMessage(4, MsgKalvexMenuAffichage::GROUPE, MsgKalvexMenuAffichage::BARRES_OUTILS, 0));
     ajoute(affichage, {{ID_VIEW_STATUS_BAR, 4, 2, 2, 0},
                        {0, 0, 0, 0, 0},
                        {ID_POINTS, 4, 2, 3, 0},
@@ -287,7 +287,7 @@ void CMainFrame::ConstruitMenus()
         int b;
     } titres[] = {{&fichier, 1},   {&edition, 7}, {&affichage, 2}, {&dessin, 4},
                   {&selection, 3}, {&options, 5}, {&aide, 6}};
-    for (const auto& t : titres) barre.AppendMenu(MF_POPUP, UINT_PTR(t.menu->Detach()), Texte(4, t.b, 0, 0));
+    for (const auto& t : titres) barre.AppendMenu(MF_POPUP, UINT_PTR(t.menu->Detach()), GetMessage(4, t.b, 0, 0));
     if (CMenu* ancien = GetMenu()) ancien->DestroyMenu();
     SetMenu(CMenu::FromHandle(barre.Detach()));
 }
@@ -362,8 +362,11 @@ void CMainFrame::AfficheCoordonnees(const NCVecteur3D& point)
 {
     const NCProfilPreference& p = GetPreferencesProfil();
     CString texte;
-    texte.Format("%s : %s=%.3f , %s=%.3f", Texte(1, 0, 1, 1).c_str(), p.NomAxeHorizontal(true).c_str(), double(point.x),
-                 p.NomAxeVertical(true).c_str(), double(point.y));
+    texte.Format(
+        "%s : %s=%.3f , %s=%.3f",
+        GetMessage(1, MsgKalvexBarreEtat::GROUPE, MsgKalvexBarreEtat::RUBRIQUE_CURSEUR, MsgKalvexBarreEtat::CURSEUR)
+            .c_str(),
+        p.NomAxeHorizontal(true).c_str(), double(point.x), p.NomAxeVertical(true).c_str(), double(point.y));
     if (m_barreEtat.m_hWnd) m_barreEtat.SetPaneText(0, texte);
 }
 
@@ -371,7 +374,7 @@ CString CMainFrame::TexteCommande(UINT id)
 {
     // The menu item's text, shown in the status line and the tooltips without its mnemonic '&'.
     for (const CleCommande& c : kCles)
-        if (c.id == id) return TexteDeQt(QtSansMnemonique(Texte(c.a, c.b, c.c, c.d)));
+        if (c.id == id) return TexteDeQt(QtSansMnemonique(GetMessage(c.a, c.b, c.c, c.d)));
     return CString();
 }
 
@@ -424,7 +427,10 @@ void CMainFrame::AppliqueCurseur(UINT id, CWnd* fenetre)
 
 void CMainFrame::OnClose()
 {
-    if (AfxMessageBox(Texte(9, 2, 1, 5), MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    if (AfxMessageBox(GetMessage(9, MsgKalvexCadre::GROUPE, MsgKalvexCadre::RUBRIQUE_PROFIL,
+                                 MsgKalvexCadre::QUITTER_EDITEUR_PROFILS),
+                      MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
     GetPreferencesProfil().SauveSous(CString());
     // The layout of the bars: which of them show.
     if (UtilisateurCourant) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "apps/Kalvex8/NumerosKalvex8.h"
 #include "apps/Kalvex8/ValeursKalvex8.h"
 #include "apps/Kalvex8/GeometrieKalvex8.h"
 #include "apps/Kalvex8/Kalvex8App.h"
@@ -17,8 +18,6 @@ namespace kalvex {
 
 namespace {
 
-CString Texte(int a, int b, int c, int d) { return CatalogueMessages.GetMessage(a, b, c, d); }
-
 // The most decimals a figure is shown with.
 constexpr int kDecimalesMaximum = 6;
 
@@ -26,7 +25,8 @@ constexpr int kDecimalesMaximum = 6;
 
 // ---- document page ----
 
-COptionPreferencesDlgDocument::COptionPreferencesDlgDocument() : CPropertyPage(IDD), m_titre(Texte(2, 7, 0, 0))
+COptionPreferencesDlgDocument::COptionPreferencesDlgDocument()
+    : CPropertyPage(IDD), m_titre(GetMessage(2, MsgKalvexDocument::GROUPE, 0, 0))
 {
     m_psp.dwFlags |= PSP_USETITLE;
     m_psp.pszTitle = m_titre;
@@ -39,7 +39,7 @@ BOOL COptionPreferencesDlgDocument::OnInitDialog()
         int id, b, c;
     } textes[] = {{1026, 1, 0}, {1027, 1, 1}, {1028, 1, 2}, {1035, 2, 0}, {1031, 2, 1}, {1032, 2, 2},
                   {1033, 2, 3}, {1106, 3, 0}, {1107, 3, 1}, {1123, 4, 0}, {1037, 4, 1}};
-    for (const auto& t : textes) SetDlgItemText(t.id, Texte(2, 7, t.b, t.c));
+    for (const auto& t : textes) SetDlgItemText(t.id, GetMessage(2, MsgKalvexDocument::GROUPE, t.b, t.c));
     m_coupant.Attache(IDC_COULEUR_COUPANT, this);
     m_nonCoupant.Attache(IDC_COULEUR_NON_COUPANT, this);
     AfficheValeurs();
@@ -88,7 +88,8 @@ void COptionPreferencesDlgDocument::LitValeurs()
 
 // ---- tolerance page ----
 
-COptionPreferencesDlgTolerances::COptionPreferencesDlgTolerances() : CPropertyPage(IDD), m_titre(Texte(2, 9, 0, 0))
+COptionPreferencesDlgTolerances::COptionPreferencesDlgTolerances()
+    : CPropertyPage(IDD), m_titre(GetMessage(2, MsgKalvexTolerances::GROUPE, 0, 0))
 {
     m_psp.dwFlags |= PSP_USETITLE;
     m_psp.pszTitle = m_titre;
@@ -97,10 +98,12 @@ COptionPreferencesDlgTolerances::COptionPreferencesDlgTolerances() : CPropertyPa
 BOOL COptionPreferencesDlgTolerances::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
-    SetDlgItemText(1119, Texte(2, 9, 1, 0));
-    SetDlgItemText(1120, Texte(2, 9, 1, 1));
-    SetDlgItemText(1122, Texte(2, 9, 2, 0));
-    SetDlgItemText(1123, Texte(2, 9, 2, 1));
+    SetDlgItemText(1119, GetMessage(2, MsgKalvexTolerances::GROUPE, MsgKalvexTolerances::RUBRIQUE_ARCS, 0));
+    SetDlgItemText(1120, GetMessage(2, MsgKalvexTolerances::GROUPE, MsgKalvexTolerances::RUBRIQUE_ARCS,
+                                    MsgKalvexTolerances::TOLERANCE_CORDE));
+    SetDlgItemText(1122, GetMessage(2, MsgKalvexTolerances::GROUPE, MsgKalvexTolerances::RUBRIQUE_ANGLES, 0));
+    SetDlgItemText(1123, GetMessage(2, MsgKalvexTolerances::GROUPE, MsgKalvexTolerances::RUBRIQUE_ANGLES,
+                                    MsgKalvexTolerances::TOLERANCE_ANGULAIRE_DEGRES));
     AfficheValeurs();
     return TRUE;
 }
@@ -144,7 +147,7 @@ COptionPreferencesDlg::~COptionPreferencesDlg()
 BOOL COptionPreferencesDlg::OnInitDialog()
 {
     const BOOL resultat = NCPPropertySheet::OnInitDialog();
-    SetWindowText(Texte(2, 5, 0, 0));
+    SetWindowText(GetMessage(2, MsgKalvexPreferences::GROUPE, 0, 0));
     return resultat;
 }
 
@@ -153,7 +156,7 @@ void COptionPreferencesDlg::OnOK()
     // A depth the editor would refuse is said, and the sheet stays on it.
     if (m_pDocument->m_hWnd && !m_pDocument->ProfondeurAcceptee()) {
         SetActivePage(m_pDocument);
-        AfxMessageBox(Texte(3, 0, 3, 0), MB_OK);
+        AfxMessageBox(GetMessage(3, MsgKalvexErreurs::GROUPE, MsgKalvexErreurs::PROFONDEUR_NULLE, 0), MB_OK);
         if (auto* champ = static_cast<CEdit*>(m_pDocument->GetDlgItem(COptionPreferencesDlgDocument::IDC_PROFONDEUR))) {
             champ->SetFocus();
             champ->SetSel(0, -1);

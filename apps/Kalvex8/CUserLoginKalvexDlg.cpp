@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include "apps/Kalvex8/NumerosKalvex8.h"
 #include "apps/Kalvex8/ImagesKalvex8.h"
 #include "core/preferences/NCPreferenceLib.h"
 #include "platform/ui/NCBoitesMessage.h"
@@ -22,21 +23,15 @@ ON_BN_CLICKED(CUserLoginKalvexDlg::IDC_OK, Valide)
 ON_BN_CLICKED(CUserLoginKalvexDlg::IDC_ANNULER, OnBoutonAnnuler)
 END_MESSAGE_MAP()
 
-namespace {
-
-CString Texte(int a, int b, int c, int d) { return CatalogueMessages.GetMessage(a, b, c, d); }
-
-} // namespace
-
 CUserLoginKalvexDlg::CUserLoginKalvexDlg(CWnd* parent) : CDialog(IDD, parent), m_pUtilisateur(UtilisateurCourant) {}
 
 BOOL CUserLoginKalvexDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    SetWindowText(Texte(2, 1, 0, 0));
-    SetDlgItemText(1184, Texte(2, 1, 1, 0));
-    SetDlgItemText(6101, Texte(2, 1, 2, 0));
-    SetDlgItemText(6099, Texte(2, 1, 3, 0));
+    SetWindowText(GetMessage(2, MsgKalvexConnexion::GROUPE, 0, 0));
+    SetDlgItemText(1184, GetMessage(2, MsgKalvexConnexion::GROUPE, MsgKalvexConnexion::UTILISATEUR, 0));
+    SetDlgItemText(6101, GetMessage(2, MsgKalvexConnexion::GROUPE, MsgKalvexConnexion::MOT_PASSE, 0));
+    SetDlgItemText(6099, GetMessage(2, MsgKalvexConnexion::GROUPE, MsgKalvexConnexion::PROFILS_UTILISATEUR, 0));
     m_utilisateurs.SubclassDlgItem(IDC_UTILISATEUR, this);
     m_motDePasse.SubclassDlgItem(IDC_MOT_DE_PASSE, this);
     m_profils.SubclassDlgItem(IDC_PROFILS, this);
@@ -135,7 +130,9 @@ void CUserLoginKalvexDlg::Valide()
     const bool bon = m_pUtilisateur->VerifieMotDePasse(motDePasse);
     motDePasse.Empty();
     if (!bon) {
-        AfxMessageBox(Texte(3, 0, 0, 3), MB_OK | MB_ICONWARNING);
+        AfxMessageBox(GetMessage(3, MsgKalvexErreurs::GROUPE, MsgKalvexErreurs::RUBRIQUE_SAISIE,
+                                 MsgKalvexErreurs::MOT_PASSE_INCORRECT),
+                      MB_OK | MB_ICONWARNING);
         m_motDePasse.SetWindowText("");
         return;
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "apps/Kalvex8/NumerosKalvex8.h"
 #include "apps/Kalvex8/CChanfreinDlg.h"
 #include "apps/Kalvex8/CDefinitionView.h"
 #include "apps/Kalvex8/IdentifiantsKalvex8.h"
@@ -89,9 +90,7 @@ END_MESSAGE_MAP()
 
 namespace {
 
-CString Texte(int a, int b, int c, int d) { return CatalogueMessages.GetMessage(a, b, c, d); }
-
-void Invite(int n) { AfficheEtat(Texte(8, 0, 0, n)); }
+void Invite(int n) { AfficheEtat(GetMessage(8, MsgKalvexInvites::GROUPE, MsgKalvexInvites::RUBRIQUE_INVITES, n)); }
 
 bool Egaux(const NCVecteur2D& a, const NCVecteur2D& b) { return a.x == b.x && a.y == b.y; }
 
@@ -121,7 +120,7 @@ Kalvex8Doc::Kalvex8Doc() : m_pCopie(std::make_unique<NCProfilGraph>()), m_pObjet
     m_aideAngulaire = p.m_repere.m_aideAngulaire;
     m_coinTaille = NCVecteur2D(p.m_largeurDocument, p.m_hauteurDocument);
     m_pCopie->SetDocument(this);
-    SetTitle(Texte(9, 2, 1, 1));
+    SetTitle(GetMessage(9, MsgKalvexCadre::GROUPE, MsgKalvexCadre::RUBRIQUE_PROFIL, MsgKalvexCadre::PROFIL));
 }
 
 Kalvex8Doc::~Kalvex8Doc() = default;
@@ -141,7 +140,7 @@ BOOL Kalvex8Doc::OnNewDocument()
     m_pointsConstruction.RAZ();
     SetModeDessin(MODE_DESSIN);
     MetAJourVues();
-    Invite(6);
+    Invite(MsgKalvexInvites::NOUVEAU_PROFIL);
     m_profondeurExtrusion = GetPreferencesProfil().m_profondeurExtrusion;
     AppliquePreferences();
     SetModifiedFlag(FALSE);
@@ -155,7 +154,9 @@ BOOL Kalvex8Doc::OnSaveDocument(LPCTSTR lpszPathName) { return SauveVers(lpszPat
 BOOL Kalvex8Doc::SaveModified()
 {
     if (!IsModified() || !m_pProfil || m_pProfil->GetNombre() == 0) return TRUE;
-    if (AfxMessageBox(Texte(9, 2, 1, 3), MB_YESNO | MB_ICONQUESTION) != IDYES) {
+    if (AfxMessageBox(GetMessage(9, MsgKalvexCadre::GROUPE, MsgKalvexCadre::RUBRIQUE_PROFIL,
+                                 MsgKalvexCadre::ENREGISTRER_MODIFICATIONS_PROFIL),
+                      MB_YESNO | MB_ICONQUESTION) != IDYES) {
         // The changes are given up: the framework's further questions on the same close (the
         // frame's, then the application's) do not ask again.
         SetModifiedFlag(FALSE);
@@ -173,7 +174,9 @@ std::unique_ptr<NCProfilGraph> Kalvex8Doc::LitProfil(const CString& chemin)
     // A file that does not exist yet is a new profile of that name; one of neither form gives
     // no piece: it is said, with what the reader found wrong, and nothing takes its name.
     if (!profil->ChargeProfil(chemin) && profil->GetNombre() == 0 && WinAccess(chemin, 0) == 0) {
-        CString texte = Texte(3, 0, 1, 5) + " " + chemin;
+        CString texte = GetMessage(3, MsgKalvexErreurs::GROUPE, MsgKalvexErreurs::RUBRIQUE_PROFIL,
+                                   MsgKalvexErreurs::IMPOSSIBLE_LIRE_FICHIER_PROFIL) +
+                        " " + chemin;
         for (const CString& erreur : profil->GetErreursLecture()) texte += "\n" + erreur;
         AfxMessageBox(texte, MB_OK | MB_ICONERROR);
         return nullptr;
@@ -205,7 +208,10 @@ void Kalvex8Doc::Installe(std::unique_ptr<NCProfilGraph> profil, const CString& 
     m_pProfil->IsSensDirect(true);
     // A file without a piece (the empty profile a caller writes for a new one) opens as a new
     // profile, to be drawn: only a profile with pieces can be said to be left open.
-    if (!m_pProfil->TesteFermeture() && m_pProfil->GetNombre() > 0) AfxMessageBox(Texte(9, 2, 1, 2), MB_OK);
+    if (!m_pProfil->TesteFermeture() && m_pProfil->GetNombre() > 0)
+        AfxMessageBox(GetMessage(9, MsgKalvexCadre::GROUPE, MsgKalvexCadre::RUBRIQUE_PROFIL,
+                                 MsgKalvexCadre::PROFIL_EST_PAS_FERME),
+                      MB_OK);
     AfficheEtat(TexteInviteInitiale());
     CalculeCotes();
     MetAJourVues();
@@ -216,7 +222,9 @@ bool Kalvex8Doc::Ferme()
 {
     if (!m_pProfil) return true;
     if (m_pProfil->GetNombre() > 0 && IsModified() &&
-        AfxMessageBox(Texte(9, 2, 1, 3), MB_YESNO | MB_ICONQUESTION) == IDYES) {
+        AfxMessageBox(GetMessage(9, MsgKalvexCadre::GROUPE, MsgKalvexCadre::RUBRIQUE_PROFIL,
+                                 MsgKalvexCadre::ENREGISTRER_MODIFICATIONS_PROFIL),
+                      MB_YESNO | MB_ICONQUESTION) == IDYES) {
         EnregistreSous();
         // Saving was asked for: a save cancelled or refused keeps the profile and its changes.
         if (IsModified()) return false;
@@ -261,7 +269,11 @@ bool Kalvex8Doc::SauveVers(const CString& chemin)
     MetAJourVues();
     GetPreferencesProfil().SauveSous(CString());
     if (statut == NCFile::STATUT_Charge) return true;
-    if (statut == NCFile::STATUT_NonOuvert) AfxMessageBox(Texte(3, 0, 1, 4) + " " + chemin, MB_OK | MB_ICONERROR);
+    if (statut == NCFile::STATUT_NonOuvert)
+        AfxMessageBox(GetMessage(3, MsgKalvexErreurs::GROUPE, MsgKalvexErreurs::RUBRIQUE_PROFIL,
+                                 MsgKalvexErreurs::IMPOSSIBLE_ECRIRE_FICHIER_PROFIL) +
+                          " " + chemin,
+                      MB_OK | MB_ICONERROR);
     return false;
 }
 
@@ -299,7 +311,7 @@ void Kalvex8Doc::SetModeDessin(int mode)
     m_mode = mode;
     // The strip tells the new mode's step: a profile that undo or a reset opens again is drawn on.
     if (mode == MODE_SELECTION)
-        Invite(7);
+        Invite(MsgKalvexInvites::PROFIL_FERME_SELECTION);
     else if (mode == MODE_DESSIN) {
         m_selection.RAZ();
         AfficheInvite();
@@ -407,7 +419,10 @@ NCVecteur2D Kalvex8Doc::VersFenetre(const NCVecteur2D& point) const
 void Kalvex8Doc::Reinitialise(bool demande)
 {
     if (!m_pProfil) return;
-    if (demande && AfxMessageBox(Texte(9, 2, 1, 4), MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    if (demande && AfxMessageBox(GetMessage(9, MsgKalvexCadre::GROUPE, MsgKalvexCadre::RUBRIQUE_PROFIL,
+                                            MsgKalvexCadre::VIDER_PROFIL),
+                                 MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
     m_pProfil->RAZ();
     m_cotes.RAZ();
     m_pCoteSurvolee = nullptr;
@@ -422,20 +437,31 @@ void Kalvex8Doc::Reinitialise(bool demande)
 
 CString Kalvex8Doc::TexteInvite() const
 {
-    if (m_mode == MODE_SELECTION) return Texte(8, 0, 0, 7);
+    if (m_mode == MODE_SELECTION)
+        return GetMessage(8, MsgKalvexInvites::GROUPE, MsgKalvexInvites::RUBRIQUE_INVITES,
+                          MsgKalvexInvites::PROFIL_FERME_SELECTION);
     const UINT n = m_pointsConstruction.GetNombre();
     switch (m_typeTrace) {
-    case TRACE_SEGMENT: return Texte(8, 0, 0, 1);
+    case TRACE_SEGMENT:
+        return GetMessage(8, MsgKalvexInvites::GROUPE, MsgKalvexInvites::RUBRIQUE_INVITES,
+                          MsgKalvexInvites::CLIQUEZ_FIN_SEGMENT);
     case TRACE_ARC:
-        if (n == 0) return Texte(8, 0, 0, m_pProfil && m_pProfil->GetNombre() ? 3 : 2);
-        return Texte(8, 0, 0, n == 1 ? 3 : 4);
-    default: return Texte(8, 0, 0, 5);
+        if (n == 0)
+            return GetMessage(8, MsgKalvexInvites::GROUPE, MsgKalvexInvites::RUBRIQUE_INVITES,
+                              m_pProfil && m_pProfil->GetNombre() ? 3 : 2);
+        return GetMessage(8, MsgKalvexInvites::GROUPE, MsgKalvexInvites::RUBRIQUE_INVITES, n == 1 ? 3 : 4);
+    default:
+        return GetMessage(8, MsgKalvexInvites::GROUPE, MsgKalvexInvites::RUBRIQUE_INVITES,
+                          MsgKalvexInvites::FAITES_GLISSER_POINT_PROFIL);
     }
 }
 
 CString Kalvex8Doc::TexteInviteInitiale() const
 {
-    return m_pProfil && m_pProfil->GetNombre() ? TexteInvite() : Texte(8, 0, 0, 6);
+    return m_pProfil && m_pProfil->GetNombre()
+               ? TexteInvite()
+               : GetMessage(8, MsgKalvexInvites::GROUPE, MsgKalvexInvites::RUBRIQUE_INVITES,
+                            MsgKalvexInvites::NOUVEAU_PROFIL);
 }
 
 void Kalvex8Doc::AfficheInvite() { AfficheEtat(TexteInvite()); }
@@ -667,7 +693,7 @@ void Kalvex8Doc::OnTraceSegment()
     m_pCopie->RAZ();
     m_deplacementPoint = false;
     if (Kalvex8View* vue = TrouveVue<Kalvex8View>(*this)) vue->MetAJourCurseur();
-    Invite(1);
+    Invite(MsgKalvexInvites::CLIQUEZ_FIN_SEGMENT);
 }
 
 void Kalvex8Doc::OnTraceArc()
@@ -758,14 +784,19 @@ void Kalvex8Doc::OnProfondeur()
     CString texte;
     FormateReelArrondi(texte, m_profondeurExtrusion, GetPreferencesProfil().m_decimales);
     for (;;) {
-        NCPSaisieDlg dialogue(Texte(2, 8, 1, 0), Texte(2, 8, 1, 1), texte, AfxGetMainWnd());
+        NCPSaisieDlg dialogue(GetMessage(2, MsgKalvexProfondeurExtrusion::GROUPE,
+                                         MsgKalvexProfondeurExtrusion::RUBRIQUE_PROFONDEUR_EXTRUSION, 0),
+                              GetMessage(2, MsgKalvexProfondeurExtrusion::GROUPE,
+                                         MsgKalvexProfondeurExtrusion::RUBRIQUE_PROFONDEUR_EXTRUSION,
+                                         MsgKalvexProfondeurExtrusion::PROFONDEUR_EXTRUSION),
+                              texte, AfxGetMainWnd());
         if (dialogue.DoModal() != IDOK) return;
         texte = dialogue.GetTexte();
         if (LitProfondeurExtrusion(texte, m_profondeurExtrusion)) {
             MetAJourApercu3D();
             return;
         }
-        AfxMessageBox(Texte(3, 0, 3, 0), MB_OK);
+        AfxMessageBox(GetMessage(3, MsgKalvexErreurs::GROUPE, MsgKalvexErreurs::PROFONDEUR_NULLE, 0), MB_OK);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "apps/Kalvex8/Kalvex8View.h"
 
+#include "apps/Kalvex8/NumerosKalvex8.h"
 #include "apps/Kalvex8/CMainFrame.h"
 #include "apps/Kalvex8/IdentifiantsKalvex8.h"
 #include "apps/Kalvex8/Kalvex8App.h"
@@ -19,8 +20,6 @@ ON_WM_MOUSEWHEEL()
 END_MESSAGE_MAP()
 
 namespace {
-
-CString Texte(int a, int b, int c) { return CatalogueMessages.GetMessage(a, b, c, 0); }
 
 UINT Etat(bool coche, bool grise = false) { return (coche ? MF_CHECKED : 0u) | (grise ? MF_GRAYED : 0u); }
 
@@ -144,15 +143,21 @@ void Kalvex8View::MenuContextuel(int x, int y)
     CMenu menu;
     menu.CreatePopupMenu();
     if (d->m_mode == Kalvex8Doc::MODE_DESSIN) {
-        menu.AppendMenu(Etat(d->m_typeTrace == Kalvex8Doc::TRACE_SEGMENT), ID_TRACE_SEGMENT, Texte(4, 4, 1));
-        menu.AppendMenu(Etat(d->m_typeTrace == Kalvex8Doc::TRACE_ARC), ID_TRACE_ARC, Texte(4, 4, 2));
+        menu.AppendMenu(Etat(d->m_typeTrace == Kalvex8Doc::TRACE_SEGMENT), ID_TRACE_SEGMENT,
+                        GetMessage(4, MsgKalvexDessin::GROUPE, MsgKalvexDessin::SEGMENTS, 0));
+        menu.AppendMenu(Etat(d->m_typeTrace == Kalvex8Doc::TRACE_ARC), ID_TRACE_ARC,
+                        GetMessage(4, MsgKalvexDessin::GROUPE, MsgKalvexDessin::ARCS, 0));
         menu.AppendMenu(MF_SEPARATOR);
-        menu.AppendMenu(Etat(d->m_coupant == 0), ID_COUPANT, Texte(4, 4, 4));
-        menu.AppendMenu(Etat(d->m_sensArc == 0), ID_SENS_ARC, Texte(4, 4, 3));
+        menu.AppendMenu(Etat(d->m_coupant == 0), ID_COUPANT,
+                        GetMessage(4, MsgKalvexDessin::GROUPE, MsgKalvexDessin::COUPANT, 0));
+        menu.AppendMenu(Etat(d->m_sensArc == 0), ID_SENS_ARC,
+                        GetMessage(4, MsgKalvexDessin::GROUPE, MsgKalvexDessin::ARCS_DANS_SENS_TRIGONOMETRIQUE, 0));
         menu.AppendMenu(MF_SEPARATOR);
-        menu.AppendMenu(Etat(d->m_aideAngulaire), ID_AIDE_ANGULAIRE, Texte(4, 4, 8));
+        menu.AppendMenu(Etat(d->m_aideAngulaire), ID_AIDE_ANGULAIRE,
+                        GetMessage(4, MsgKalvexDessin::GROUPE, MsgKalvexDessin::AIDE_ANGULAIRE, 0));
         menu.AppendMenu(MF_SEPARATOR);
-        menu.AppendMenu(Etat(false, !d->GetProfil() || d->GetProfil()->IsFerme()), ID_FERME_PROFIL, Texte(4, 4, 5));
+        menu.AppendMenu(Etat(false, !d->GetProfil() || d->GetProfil()->IsFerme()), ID_FERME_PROFIL,
+                        GetMessage(4, MsgKalvexDessin::GROUPE, MsgKalvexDessin::FERMER_PROFIL, 0));
     } else if (d->m_mode == Kalvex8Doc::MODE_SELECTION) {
         const NCVecteur2DEvolue* a = d->ElementSelectionne(0);
         const bool deux = d->GetNombreSelection() > 1 && a && d->ElementSelectionne(1);
@@ -160,18 +165,26 @@ void Kalvex8View::MenuContextuel(int x, int y)
         const bool segments = deux && a->m_type == 0 && b->m_type == 0;
         const bool voisins = deux && d->GetProfil()->SontVoisins(a, b);
         const bool un = d->GetNombreSelection() == 1 && a;
-        menu.AppendMenu(Etat(a && a->coupant == 0, !a), ID_COUPANT, Texte(4, 4, 4));
+        menu.AppendMenu(Etat(a && a->coupant == 0, !a), ID_COUPANT,
+                        GetMessage(4, MsgKalvexDessin::GROUPE, MsgKalvexDessin::COUPANT, 0));
         menu.AppendMenu(MF_SEPARATOR);
-        menu.AppendMenu(Etat(false, !segments), ID_COLINEAIRE, Texte(4, 3, 1));
-        menu.AppendMenu(Etat(false, !segments), ID_PERPENDICULAIRE, Texte(4, 3, 2));
-        menu.AppendMenu(Etat(false, !(segments && voisins)), ID_CHANFREIN, Texte(4, 3, 3));
+        menu.AppendMenu(Etat(false, !segments), ID_COLINEAIRE,
+                        GetMessage(4, MsgKalvexSelection::GROUPE, MsgKalvexSelection::RENDRE_COLINEAIRE, 0));
+        menu.AppendMenu(Etat(false, !segments), ID_PERPENDICULAIRE,
+                        GetMessage(4, MsgKalvexSelection::GROUPE, MsgKalvexSelection::RENDRE_PERPENDICULAIRE, 0));
+        menu.AppendMenu(Etat(false, !(segments && voisins)), ID_CHANFREIN,
+                        GetMessage(4, MsgKalvexSelection::GROUPE, MsgKalvexSelection::CHANFREIN_CONGE, 0));
         menu.AppendMenu(MF_SEPARATOR);
-        menu.AppendMenu(Etat(false, !(deux && voisins && a->m_type != b->m_type)), ID_TANGENT, Texte(4, 3, 4));
+        menu.AppendMenu(Etat(false, !(deux && voisins && a->m_type != b->m_type)), ID_TANGENT,
+                        GetMessage(4, MsgKalvexSelection::GROUPE, MsgKalvexSelection::RENDRE_TANGENT, 0));
         menu.AppendMenu(MF_SEPARATOR);
-        menu.AppendMenu(Etat(false, !un), ID_DIVISE, Texte(4, 3, 5));
-        menu.AppendMenu(Etat(false, !un), ID_TRANSFORME, Texte(4, 3, 6));
+        menu.AppendMenu(Etat(false, !un), ID_DIVISE,
+                        GetMessage(4, MsgKalvexSelection::GROUPE, MsgKalvexSelection::DIVISER, 0));
+        menu.AppendMenu(Etat(false, !un), ID_TRANSFORME,
+                        GetMessage(4, MsgKalvexSelection::GROUPE, MsgKalvexSelection::SEGMENT_ARC_RETOUR, 0));
         menu.AppendMenu(MF_SEPARATOR);
-        menu.AppendMenu(Etat(false, !un), ID_SUPPRIME, Texte(4, 3, 7));
+        menu.AppendMenu(Etat(false, !un), ID_SUPPRIME,
+                        GetMessage(4, MsgKalvexSelection::GROUPE, MsgKalvexSelection::SUPPRIMER, 0));
     }
     POINT ecran{x, y};
     ClientToScreen(&ecran);

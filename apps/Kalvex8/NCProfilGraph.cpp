@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "apps/Kalvex8/NumerosKalvex8.h"
 #include "apps/Kalvex8/GeometrieKalvex8.h"
 #include "apps/Kalvex8/Kalvex8Doc.h"
 #include "apps/Kalvex8/NCProfilPreference.h"
@@ -350,9 +351,15 @@ int NCProfilGraph::VerifieProfil()
 int NCProfilGraph::SauveSous(const CString& nom)
 {
     switch (VerifieProfil()) {
-    case PROFIL_OUVERT: Message(3, 0, 1, 2); return STATUT_EnTete;
-    case PROFIL_SE_COUPE: Message(3, 0, 1, 3); return STATUT_EnTete;
-    case PROFIL_INVERSE: Message(3, 0, 1, 1); break;
+    case PROFIL_OUVERT:
+        Message(3, MsgKalvexErreurs::GROUPE, MsgKalvexErreurs::RUBRIQUE_PROFIL, MsgKalvexErreurs::PROFIL_EST_PAS_FERME);
+        return STATUT_EnTete;
+    case PROFIL_SE_COUPE:
+        Message(3, MsgKalvexErreurs::GROUPE, MsgKalvexErreurs::RUBRIQUE_PROFIL, MsgKalvexErreurs::PROFIL_SE_RECOUPE);
+        return STATUT_EnTete;
+    case PROFIL_INVERSE:
+        Message(3, MsgKalvexErreurs::GROUPE, MsgKalvexErreurs::RUBRIQUE_PROFIL, MsgKalvexErreurs::PROFIL_RETOURNE);
+        break;
     default: break;
     }
     // A failed write leaves the old profile (the save writes beside the file).

@@ -24,17 +24,18 @@ CString Texte(int c, int d) { return GetMessage(13, MsgCollisions::GROUPE, c, d)
 
 CString TexteEntite(NCMachineEntite* e)
 {
-    return Texte(2, 0) + "-" + Texte(9, 0) + " " + (e ? e->GetNom() : CString());
+    return Texte(MsgCollisions::MACHINE, 0) + "-" + Texte(MsgCollisions::ELEMENT, 0) + " " +
+           (e ? e->GetNom() : CString());
 }
 
 // The label part of an object state: its kind's text and its name (the tool alone).
 CString TexteObjet(NCAttribut* a)
 {
     switch (a ? a->GetType() : 0) {
-    case NCAttribut::BRUT: return Texte(3, 0) + " " + NomAttributBrut(a);
-    case NCAttribut::PIECE: return Texte(4, 0) + " " + NomAttributPiece(a);
-    case NCAttribut::BRIDE: return Texte(6, 0) + " " + NomAttributBride(a);
-    case NCAttribut::HEAD: return Texte(5, 0);
+    case NCAttribut::BRUT: return Texte(MsgCollisions::BRUT, 0) + " " + NomAttributBrut(a);
+    case NCAttribut::PIECE: return Texte(MsgCollisions::PIECE, 0) + " " + NomAttributPiece(a);
+    case NCAttribut::BRIDE: return Texte(MsgCollisions::BRIDE, 0) + " " + NomAttributBride(a);
+    case NCAttribut::HEAD: return Texte(MsgCollisions::OUTIL, 0);
     default: return CString();
     }
 }
@@ -172,7 +173,8 @@ bool NCCollision::TestPaire(NCEtat& apres, NCAttribut* a, NCAttribut* b, NCAttri
         touche1 = o;
         type1 = type;
         type2 = NCAttribut::HEAD;
-        libelle = Texte(1, 0) + " " + TexteObjet(b) + " " + Texte(1, 1) + " " + Texte(5, 0);
+        libelle = Texte(MsgCollisions::ENTRE, 0) + " " + TexteObjet(b) + " " +
+                  Texte(MsgCollisions::ENTRE, MsgCollisions::ENTRE_ET) + " " + Texte(MsgCollisions::OUTIL, 0);
     } else if (type == NCAttribut::ENTITE) {
         NCMachineEntite* e = static_cast<NCAttributEntite*>(b)->GetEntite();
         NCMachine* machine = e ? e->GetMachine() : nullptr;
@@ -185,7 +187,8 @@ bool NCCollision::TestPaire(NCEtat& apres, NCAttribut* a, NCAttribut* b, NCAttri
             touche1 = e;
             touche2 = e2;
             type1 = type2 = NCAttribut::ENTITE;
-            libelle = Texte(1, 0) + " " + TexteEntite(e) + " " + Texte(1, 1) + " " + TexteEntite(e2);
+            libelle = Texte(MsgCollisions::ENTRE, 0) + " " + TexteEntite(e) + " " +
+                      Texte(MsgCollisions::ENTRE, MsgCollisions::ENTRE_ET) + " " + TexteEntite(e2);
         } else if (typeAutre == NCAttribut::HEAD && p.IsTeste(NCReserveParam::MACHINE, NCReserveParam::OUTIL)) {
             if (!outil || !machine->IsCollisionSpeciale(4, id)) return false;
             prepareOutil();
@@ -196,7 +199,8 @@ bool NCCollision::TestPaire(NCEtat& apres, NCAttribut* a, NCAttribut* b, NCAttri
             touche1 = e;
             type1 = NCAttribut::ENTITE;
             type2 = NCAttribut::HEAD;
-            libelle = Texte(1, 0) + " " + TexteEntite(e) + " " + Texte(1, 1) + " " + Texte(5, 0);
+            libelle = Texte(MsgCollisions::ENTRE, 0) + " " + TexteEntite(e) + " " +
+                      Texte(MsgCollisions::ENTRE, MsgCollisions::ENTRE_ET) + " " + Texte(MsgCollisions::OUTIL, 0);
         } else {
             const bool demande =
                 (typeAutre == NCAttribut::BRUT && p.IsTeste(NCReserveParam::MACHINE, NCReserveParam::BRUT) &&
@@ -211,7 +215,8 @@ bool NCCollision::TestPaire(NCEtat& apres, NCAttribut* a, NCAttribut* b, NCAttri
             touche2 = o2;
             type1 = NCAttribut::ENTITE;
             type2 = typeAutre;
-            libelle = Texte(1, 0) + " " + TexteEntite(e) + " " + Texte(1, 1) + " " + TexteObjet(d);
+            libelle = Texte(MsgCollisions::ENTRE, 0) + " " + TexteEntite(e) + " " +
+                      Texte(MsgCollisions::ENTRE, MsgCollisions::ENTRE_ET) + " " + TexteObjet(d);
         }
     } else {
         return false;

@@ -12,6 +12,7 @@
 #include "plan/execution/OutilsLigne.h"
 #include "plan/process/NCGamme.h"
 #include "services/messages/CMessage.h"
+#include "services/messages/NumerosSimulateur.h"
 #include "tools/library/NCOutilLibElement.h"
 
 namespace {
@@ -19,13 +20,11 @@ namespace {
 // Record kinds of the objects the keywords name.
 enum { OBJET_BRUT = 2, OBJET_BRIDE = 3, OBJET_PIECE = 4 };
 
-// The keyword of the system catalogue [2, n], lower-cased.
-CString K(int n) { return GetMotCleSysteme(n); }
-
-// The keyword occurs in the key and a number follows it.
+// The keyword [2, cle] of the system catalogue (MsgMotsClesGamme) occurs in the key and a number
+// follows it.
 bool Cherche(const NCFileString& ligne, int cle, int& n)
 {
-    const CString mot = K(cle);
+    const CString mot = GetMotCleSysteme(cle);
     return !mot.IsEmpty() && ligne.GetEntierApres(mot.c_str(), n);
 }
 
@@ -140,7 +139,8 @@ void NCGamme_ExecCommentaire(NCGamme& gamme, NCCanalExecution& canal, const char
     const CString& cle = ligne.Cle();
     int type = 0, indice = 0, n = 0;
 
-    static const int rotations[4] = {1, 2, 3, 4};
+    static const int rotations[4] = {MsgMotsClesGamme::TOURNE_BRUT, MsgMotsClesGamme::TOURNE_BRIDE,
+                                     MsgMotsClesGamme::TOURNE_PIECE, MsgMotsClesGamme::TOURNE_OBJET};
     if (CibleCommande(ligne, rotations, type, indice)) {
         float degres = 0.0f;
         if (!ligne.LitReel(degres)) return;
@@ -150,7 +150,8 @@ void NCGamme_ExecCommentaire(NCGamme& gamme, NCCanalExecution& canal, const char
         Transforme(canal, type, indice, rotation);
         return;
     }
-    static const int translations[4] = {17, 18, 19, 10};
+    static const int translations[4] = {MsgMotsClesGamme::DECALE_BRUT, MsgMotsClesGamme::DECALE_BRIDE,
+                                        MsgMotsClesGamme::DECALE_PIECE, MsgMotsClesGamme::DECALE_OBJET};
     if (CibleCommande(ligne, translations, type, indice)) {
         NCVecteur3D v;
         if (!ligne.LitVecteur3D(v)) return;
@@ -159,14 +160,18 @@ void NCGamme_ExecCommentaire(NCGamme& gamme, NCCanalExecution& canal, const char
         Transforme(canal, type, indice, translation);
         return;
     }
-    if (Cherche(ligne, 9, n)) return;
-    static const int montages[3][2] = {{12, OBJET_BRUT}, {13, OBJET_BRIDE}, {11, OBJET_PIECE}};
+    if (Cherche(ligne, MsgMotsClesGamme::INFO_GAMME, n)) return;
+    static const int montages[3][2] = {{MsgMotsClesGamme::MONTE_BRUT, OBJET_BRUT},
+                                       {MsgMotsClesGamme::MONTE_BRIDE, OBJET_BRIDE},
+                                       {MsgMotsClesGamme::MONTE_PIECE, OBJET_PIECE}};
     for (const auto& m : montages)
         if (Cherche(ligne, m[0], n)) return Montage(canal, m[1], n - 1, true);
-    static const int demontages[3][2] = {{15, OBJET_BRUT}, {16, OBJET_BRIDE}, {14, OBJET_PIECE}};
+    static const int demontages[3][2] = {{MsgMotsClesGamme::DEMONTE_BRUT, OBJET_BRUT},
+                                         {MsgMotsClesGamme::DEMONTE_BRIDE, OBJET_BRIDE},
+                                         {MsgMotsClesGamme::DEMONTE_PIECE, OBJET_PIECE}};
     for (const auto& m : demontages)
         if (Cherche(ligne, m[0], n)) return Montage(canal, m[1], n - 1, false);
-    if (Cherche(ligne, 22, n)) {
+    if (Cherche(ligne, MsgMotsClesGamme::REPERE_OBJET, n)) {
         NCVecteur3D v;
         if (!ligne.LitVecteur3D(v)) return;
         const char premier = cle.IsEmpty() ? 0 : cle[0];
@@ -189,7 +194,7 @@ void NCGamme_ExecCommentaire(NCGamme& gamme, NCCanalExecution& canal, const char
         return;
     }
     if (cle.Find("reftl") >= 0) return OutilReference(canal, texte);
-    if (Cherche(ligne, 20, n) || Cherche(ligne, 21, n)) return;
+    if (Cherche(ligne, MsgMotsClesGamme::DEBUT_GAMME, n) || Cherche(ligne, MsgMotsClesGamme::FIN_GAMME, n)) return;
     if (cle == "turning_rough") {
         CString valeur = ligne.Valeur();
         valeur.MakeLower();

@@ -221,6 +221,7 @@ inline constexpr int OUTIL = 5;    // tool
 inline constexpr int BRIDE = 6;    // fixture
 inline constexpr int A = 7;        // at
 inline constexpr int OBJET = 10;   // object
+inline constexpr int ELEMENT = 9;  // [13,1,9,0] element
 } // namespace MsgCollisions
 
 // [14,1,1,d]: measures on the machined stock.
@@ -371,6 +372,8 @@ inline constexpr int ELEMENT = 4;                      // [15,4,13,4] Element
 inline constexpr int DEBUT = 2;                        // [15,4,13,2] Start
 inline constexpr int FIN = 3;                          // [15,4,13,3] End
 inline constexpr int RUBRIQUE_MIN = 4;                 // [15,4,4,d]: (min)
+inline constexpr int NON_SIMULE_PROGRAMME = 1;         // [15,4,12,1] Program
+inline constexpr int NON_SIMULE_MACHINE = 2;           // [15,4,12,2] Machine
 } // namespace MsgTableauOutils
 
 // [3,22,0,d]: why an element of the plan cannot be deleted or moved.
@@ -437,6 +440,29 @@ inline constexpr int DEFAUT_TRAVAIL = 36;         // Travail\ by default
 inline constexpr int DEFAUT_PIECES = 43;          // Pieces\ by default
 inline constexpr int DEFAUT_INITIALISATIONS = 46; // Initialisations\ by default
 } // namespace MsgSystemeDossiers
+
+// [2,n] of the system catalogue (systeme.txt, GetMotCleSysteme): the key words of a plan's
+// comments. A name here is the key's second number.
+namespace MsgMotsClesGamme {
+inline constexpr int TOURNE_BRUT = 1;    // rotate_stock
+inline constexpr int TOURNE_BRIDE = 2;   // rotate_fixture
+inline constexpr int TOURNE_PIECE = 3;   // rotate_part
+inline constexpr int TOURNE_OBJET = 4;   // rotate_object
+inline constexpr int INFO_GAMME = 9;     // plan_info
+inline constexpr int DECALE_OBJET = 10;  // shift_object
+inline constexpr int MONTE_PIECE = 11;   // mount_part
+inline constexpr int MONTE_BRUT = 12;    // mount_stock
+inline constexpr int MONTE_BRIDE = 13;   // mount_fixture
+inline constexpr int DEMONTE_PIECE = 14; // take_off_part
+inline constexpr int DEMONTE_BRUT = 15;  // take_off_stock
+inline constexpr int DEMONTE_BRIDE = 16; // take_off_fixture
+inline constexpr int DECALE_BRUT = 17;   // shift_stock
+inline constexpr int DECALE_BRIDE = 18;  // shift_fixture
+inline constexpr int DECALE_PIECE = 19;  // shift_part
+inline constexpr int DEBUT_GAMME = 20;   // plan_start
+inline constexpr int FIN_GAMME = 21;     // plan_stop
+inline constexpr int REPERE_OBJET = 22;  // frame_object
+} // namespace MsgMotsClesGamme
 
 // [8,7,n,d]: Measure
 namespace MsgBarreMesure {

@@ -23,8 +23,6 @@
 
 namespace {
 
-CString Message(int a, int b, int c, int d) { return CatalogueMessages.GetMessage(a, b, c, d); }
-
 CString Reel(float v) { return TexteReel(v); }
 
 CString Entier(int v) { return TexteEntier(v); }
@@ -48,9 +46,10 @@ CString LigneTexte(const CString& libelle, const CString& valeur) { return libel
 CString NonSimule(int cle, int n)
 {
     CString t;
-    t.Format("%s %d %s", LPCTSTR(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_NON_SIMULE, cle)), n,
-             LPCTSTR(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_NON_SIMULE,
-                             MsgTableauOutils::NON_SIMULE)));
+    t.Format("%s %d %s", LPCTSTR(GetMessage(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_NON_SIMULE, cle)),
+             n,
+             LPCTSTR(GetMessage(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_NON_SIMULE,
+                                MsgTableauOutils::NON_SIMULE)));
     return t;
 }
 
@@ -115,11 +114,11 @@ void NCDocumentInfo::EnteteCanal(int i, int j)
     if (nom.Find('.') >= 0) nom = nom.Left(nom.Find('.'));
     CString texte;
     texte.Format("%s%d : %s , %s%d",
-                 LPCTSTR(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_PROGRAMMES_PLAN,
-                                 MsgTableauOutils::MACHINE)),
+                 LPCTSTR(GetMessage(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_PROGRAMMES_PLAN,
+                                    MsgTableauOutils::MACHINE)),
                  i + 1, LPCTSTR(nom),
-                 LPCTSTR(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_PROGRAMMES_PLAN,
-                                 MsgTableauOutils::CANAL)),
+                 LPCTSTR(GetMessage(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_PROGRAMMES_PLAN,
+                                    MsgTableauOutils::CANAL)),
                  j + 1);
     DebutParagraphe(POLICE_ARIAL, 12, COULEUR_BLEU, GAUCHE, 1500, false, false);
     EcritLigne(texte, COULEUR_BLEU, false, false, false);
@@ -137,8 +136,8 @@ void NCDocumentInfo::LigneProgramme(int k, int i, int j)
     chemin.Replace("}", "\\}");
     CString texte;
     texte.Format("%s%d : %s",
-                 LPCTSTR(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_PROGRAMMES_PLAN,
-                                 MsgTableauOutils::PROGRAMME)),
+                 LPCTSTR(GetMessage(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_PROGRAMMES_PLAN,
+                                    MsgTableauOutils::PROGRAMME)),
                  k + 1, LPCTSTR(chemin));
     DebutParagraphe(POLICE_ARIAL, 12, COULEUR_BLEU, GAUCHE, 1500, false, false);
     EcritLigne(texte, COULEUR_BLEU, false, false, false);
@@ -162,8 +161,8 @@ bool NCDocumentInfo::ProgrammeSimule(int i, int j, int k) const
 
 void NCDocumentInfo::SectionProgrammes(NCGammeInfo& donnees)
 {
-    TitreSection(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_PROGRAMMES_PLAN,
-                         MsgTableauOutils::PROGRAMMES_PLAN));
+    TitreSection(GetMessage(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_PROGRAMMES_PLAN,
+                            MsgTableauOutils::PROGRAMMES_PLAN));
     for (int i = 0; i < m_nMachines; ++i) {
         const int n = GetNbCanaux(i);
         for (int j = 0; j < n; ++j) {
@@ -173,7 +172,7 @@ void NCDocumentInfo::SectionProgrammes(NCGammeInfo& donnees)
                 if (ProgrammeSimule(i, j, k))
                     BlocProgramme(donnees, k, i, j);
                 else
-                    Ligne(NonSimule(1, k + 1));
+                    Ligne(NonSimule(MsgTableauOutils::NON_SIMULE_PROGRAMME, k + 1));
                 if (k < p - 1) LignesVides(2);
             }
         }
@@ -186,8 +185,8 @@ void NCDocumentInfo::BlocProgramme(NCGammeInfo& donnees, int k, int i, int j)
     if (Affiche(NCInfoProgramme::CHAMP_CHANGEMENTS_OUTIL)) {
         const std::vector<CString> changements = donnees.ListeChangementsOutil(k, i, j);
         const int c = int(changements.size());
-        Ligne(LigneCompte(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_CHANGEMENTS_OUTIL,
-                                  MsgTableauOutils::CHANGEMENTS_OUTIL),
+        Ligne(LigneCompte(GetMessage(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_CHANGEMENTS_OUTIL,
+                                     MsgTableauOutils::CHANGEMENTS_OUTIL),
                           c));
         Ajoute(m_nChangements, c);
         if (c > 0) LignesVides(1);
@@ -197,16 +196,16 @@ void NCDocumentInfo::BlocProgramme(NCGammeInfo& donnees, int k, int i, int j)
         NCListeOutilInfoToutesLib* outils = donnees.InfoOutils(i, j, k);
         const int u = outils ? outils->GetNbOutilsUtilises() : 0;
         LignesVides(1);
-        Ligne(LigneCompte(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_OUTILS_UTILISES,
-                                  MsgTableauOutils::OUTILS_UTILISES),
+        Ligne(LigneCompte(GetMessage(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_OUTILS_UTILISES,
+                                     MsgTableauOutils::OUTILS_UTILISES),
                           u));
         Ajoute(m_nOutils, u);
-        Ligne(outils ? LigneCompte(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_OUTILS_UTILISES,
-                                           MsgTableauOutils::CHANGEMENTS_OUTIL_COMPTES),
+        Ligne(outils ? LigneCompte(GetMessage(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_OUTILS_UTILISES,
+                                              MsgTableauOutils::CHANGEMENTS_OUTIL_COMPTES),
                                    outils->m_nChangementsOutil)
                      : CString());
         LignesVides(1);
-        Ligne(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::TABLEAU_OUTILS, 0));
+        Ligne(GetMessage(15, MsgTableauOutils::GROUPE, MsgTableauOutils::TABLEAU_OUTILS, 0));
         LignesVides(1);
         TableauOutils(donnees);
     }
@@ -224,28 +223,28 @@ void NCDocumentInfo::EcritLignesBloc(const std::vector<CString>& textes)
 
 void NCDocumentInfo::SectionCanaux(NCGammeInfo& donnees)
 {
-    TitreSection(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_PROGRAMMES_PLAN,
-                         MsgTableauOutils::CANAUX_PLAN));
+    TitreSection(GetMessage(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_PROGRAMMES_PLAN,
+                            MsgTableauOutils::CANAUX_PLAN));
     PourCanauxSimules([&](int i, int j) {
-        Ligne(LigneCompte(
-            Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_PROGRAMMES, MsgTableauOutils::PROGRAMMES),
-            m_pGamme->GetNbProgrammes(i, j)));
-        Ligne(LigneCompte(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_PROGRAMMES,
-                                  MsgTableauOutils::CHANGEMENTS_OUTIL_TOTAL),
+        Ligne(LigneCompte(GetMessage(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_PROGRAMMES,
+                                     MsgTableauOutils::PROGRAMMES),
+                          m_pGamme->GetNbProgrammes(i, j)));
+        Ligne(LigneCompte(GetMessage(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_PROGRAMMES,
+                                     MsgTableauOutils::CHANGEMENTS_OUTIL_TOTAL),
                           m_nChangements));
-        Ligne(LigneCompte(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_PROGRAMMES,
-                                  MsgTableauOutils::OUTILS_UTILISES_TOTAL),
+        Ligne(LigneCompte(GetMessage(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_PROGRAMMES,
+                                     MsgTableauOutils::OUTILS_UTILISES_TOTAL),
                           m_nOutils));
         LignesVides(1);
         NCMachineMove* marche = m_pGamme->GetMachine(i)->GetMachineMove();
         if (NCStatistiqueCanal* statistique = marche->GetStatistique(j)) {
             NCListeTabFixe<int>& numeros = statistique->m_outils;
             const int c = int(numeros.GetNombre());
-            Ligne(LigneCompte(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_PROGRAMMES,
-                                      MsgTableauOutils::OUTILS_APPELES_CANAL),
+            Ligne(LigneCompte(GetMessage(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_PROGRAMMES,
+                                         MsgTableauOutils::OUTILS_APPELES_CANAL),
                               c));
-            CString liste = Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_PROGRAMMES,
-                                    MsgTableauOutils::NUMEROS) +
+            CString liste = GetMessage(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_PROGRAMMES,
+                                       MsgTableauOutils::NUMEROS) +
                             " : ";
             for (int e = 0; e < c; ++e) {
                 CString numero;
@@ -255,18 +254,18 @@ void NCDocumentInfo::SectionCanaux(NCGammeInfo& donnees)
             Ligne(liste);
         }
         LignesVides(1);
-        Ligne(LigneTexte(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_PROGRAMMES,
-                                 MsgTableauOutils::TEMPS_USINAGE),
+        Ligne(LigneTexte(GetMessage(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_PROGRAMMES,
+                                    MsgTableauOutils::TEMPS_USINAGE),
                          NCGammeInfo::FormateDuree(float(m_nTempsA))));
-        Ligne(LigneTexte(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_PROGRAMMES,
-                                 MsgTableauOutils::TEMPS_RAPIDE),
+        Ligne(LigneTexte(GetMessage(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_PROGRAMMES,
+                                    MsgTableauOutils::TEMPS_RAPIDE),
                          NCGammeInfo::FormateDuree(float(m_nTempsB))));
         LignesVides(1);
-        Ligne(LigneTexte(
-            Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_PROGRAMMES, MsgTableauOutils::TEMPS_TOTAL),
-            NCGammeInfo::FormateDuree(float(m_nTempsA + m_nTempsB))));
+        Ligne(LigneTexte(GetMessage(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_PROGRAMMES,
+                                    MsgTableauOutils::TEMPS_TOTAL),
+                         NCGammeInfo::FormateDuree(float(m_nTempsA + m_nTempsB))));
         LignesVides(1);
-        Ligne(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::COURSES_AXES, 0));
+        Ligne(GetMessage(15, MsgTableauOutils::GROUPE, MsgTableauOutils::COURSES_AXES, 0));
         LignesVides(1);
         TableauCourses(donnees, i, j);
     });
@@ -275,10 +274,10 @@ void NCDocumentInfo::SectionCanaux(NCGammeInfo& donnees)
 void NCDocumentInfo::SectionResultats(NCGammeInfo& donnees, const NCResumeSimulation* resume)
 {
     if (!resume) return;
-    TitreSection(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_PROGRAMMES_PLAN,
-                         MsgTableauOutils::RESULTATS_SIMULATION));
+    TitreSection(GetMessage(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_PROGRAMMES_PLAN,
+                            MsgTableauOutils::RESULTATS_SIMULATION));
     DebutParagraphe(POLICE_ARIAL, 12, COULEUR_BLEU, GAUCHE, 1500, false, false);
-    EcritLigne(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::OPTIONS_SIMULATION, 0), COULEUR_BLEU, false,
+    EcritLigne(GetMessage(15, MsgTableauOutils::GROUPE, MsgTableauOutils::OPTIONS_SIMULATION, 0), COULEUR_BLEU, false,
                false, false);
     LignesVides(1);
     CString moteur, controles;
@@ -301,7 +300,7 @@ void NCDocumentInfo::PourCanauxSimules(const std::function<void(int, int)>& bloc
         const int n = GetNbCanaux(i);
         for (int j = 0; j < n; ++j) {
             if (!MachineSimulee(i, j)) {
-                Ligne(NonSimule(2, i + 1));
+                Ligne(NonSimule(MsgTableauOutils::NON_SIMULE_MACHINE, i + 1));
                 continue;
             }
             EnteteCanal(i, j);
@@ -313,13 +312,14 @@ void NCDocumentInfo::PourCanauxSimules(const std::function<void(int, int)>& bloc
 void NCDocumentInfo::BlocResultats(const NCResumeSimulation& resume, int k, int i, int j)
 {
     LigneProgramme(k, i, j);
-    Ligne(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_SIMULATION, MsgTableauOutils::SIMULATION) +
-          resume.m_sNom);
+    Ligne(
+        GetMessage(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_SIMULATION, MsgTableauOutils::SIMULATION) +
+        resume.m_sNom);
     LignesVides(1);
     std::vector<CString> alertes;
     resume.ListeAlertes(m_pGamme, i, j, k, alertes);
-    Ligne(LigneCompte(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_ALERTES_COLLISIONS,
-                              MsgTableauOutils::ALERTES_COLLISIONS),
+    Ligne(LigneCompte(GetMessage(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_ALERTES_COLLISIONS,
+                                 MsgTableauOutils::ALERTES_COLLISIONS),
                       int(alertes.size())));
     LignesVides(1);
     EcritLignesBloc(alertes);
@@ -337,8 +337,8 @@ void NCDocumentInfo::LignePosition(const NCResumeSimulation& resume, int i, int 
     localtime_r(&maintenant, &local);
     std::strftime(heure, sizeof heure, "%H:%M:%S", &local);
     if (resume.m_bFin) {
-        Ligne(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_SIMULATION,
-                      MsgTableauOutils::FIN_SIMULATION) +
+        Ligne(GetMessage(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_SIMULATION,
+                         MsgTableauOutils::FIN_SIMULATION) +
               heure);
         return;
     }
@@ -369,15 +369,16 @@ void NCDocumentInfo::LignePosition(const NCResumeSimulation& resume, int i, int 
         }
     }
     CString texte;
-    texte.Format(
-        "%s %s %s%d %s%s",
-        LPCTSTR(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_SIMULATION, MsgTableauOutils::ARRET)),
-        heure,
-        LPCTSTR(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_SIMULATION,
-                        MsgTableauOutils::PROGRAMME_2)),
-        ordinal,
-        LPCTSTR(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_SIMULATION, MsgTableauOutils::BLOC)),
-        LPCTSTR(bloc));
+    texte.Format("%s %s %s%d %s%s",
+                 LPCTSTR(GetMessage(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_SIMULATION,
+                                    MsgTableauOutils::ARRET)),
+                 heure,
+                 LPCTSTR(GetMessage(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_SIMULATION,
+                                    MsgTableauOutils::PROGRAMME_2)),
+                 ordinal,
+                 LPCTSTR(GetMessage(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_SIMULATION,
+                                    MsgTableauOutils::BLOC)),
+                 LPCTSTR(bloc));
     Ligne(texte);
 }
 
@@ -389,10 +390,10 @@ void NCDocumentInfo::TableauOutils(NCGammeInfo& donnees)
     donnees.SommesTemps(a, b);
     NCTableauTextes tableau(2);
     for (int c = 1; c <= 10; ++c)
-        tableau[0].push_back(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::TABLEAU_OUTILS, c));
+        tableau[0].push_back(GetMessage(15, MsgTableauOutils::GROUPE, MsgTableauOutils::TABLEAU_OUTILS, c));
     tableau[1].push_back(CString());
     for (int c = 2; c <= 9; ++c)
-        tableau[1].push_back(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_MIN, c));
+        tableau[1].push_back(GetMessage(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_MIN, c));
     tableau[1].push_back(CString());
     const float minute = 0.016666668f;
     for (UINT n = 0; n < outils->GetNombre(); ++n) {
@@ -404,23 +405,24 @@ void NCDocumentInfo::TableauOutils(NCGammeInfo& donnees)
              Dixieme(o.cadenceMax), Dixieme(utilisation > 0.0f ? o.integraleCadence / utilisation : 0.0f),
              Dixieme(o.programmeMin), Dixieme(o.programmeMax),
              o.type == NCOutilInfo::TYPE_AUCUN
-                 ? Message(2, MsgLimitesAxes::GROUPE, MsgLimitesAxes::RUBRIQUE_SANS_OUTIL, MsgLimitesAxes::SANS_OUTIL)
-                 : Message(2, MsgLimitesAxes::GROUPE, MsgLimitesAxes::RUBRIQUE_SANS_OUTIL, MsgLimitesAxes::OUTIL)});
+                 ? GetMessage(2, MsgLimitesAxes::GROUPE, MsgLimitesAxes::RUBRIQUE_SANS_OUTIL,
+                              MsgLimitesAxes::SANS_OUTIL)
+                 : GetMessage(2, MsgLimitesAxes::GROUPE, MsgLimitesAxes::RUBRIQUE_SANS_OUTIL, MsgLimitesAxes::OUTIL)});
     }
     SetStyleEntete(POLICE_ARIAL, 10, COULEUR_BLEU, CENTRE, 1500, false, false);
     SetStyle(POLICE_ARIAL, 10, COULEUR_AUTO, DROITE, 0, false, false);
     EcritTableau(tableau, COULEUR_NOIR);
     DebutParagraphe(POLICE_ARIAL, 10, COULEUR_NOIR, GAUCHE, 1500, false, false);
     LignesVides(1);
-    Ligne(LigneTexte(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_TEMPS_USINAGE,
-                             MsgTableauOutils::TEMPS_USINAGE_2),
+    Ligne(LigneTexte(GetMessage(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_TEMPS_USINAGE,
+                                MsgTableauOutils::TEMPS_USINAGE_2),
                      NCGammeInfo::FormateDuree(a)));
-    Ligne(LigneTexte(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_TEMPS_USINAGE,
-                             MsgTableauOutils::TEMPS_RAPIDE_2),
+    Ligne(LigneTexte(GetMessage(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_TEMPS_USINAGE,
+                                MsgTableauOutils::TEMPS_RAPIDE_2),
                      NCGammeInfo::FormateDuree(b)));
     LignesVides(1);
-    Ligne(LigneTexte(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_TEMPS_USINAGE,
-                             MsgTableauOutils::TEMPS_TOTAL_2),
+    Ligne(LigneTexte(GetMessage(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_TEMPS_USINAGE,
+                                MsgTableauOutils::TEMPS_TOTAL_2),
                      NCGammeInfo::FormateDuree(a + b)));
     Ajoute(m_nTempsA, int(a));
     Ajoute(m_nTempsB, int(b));
@@ -430,7 +432,7 @@ void NCDocumentInfo::TableauCourses(NCGammeInfo& donnees, int i, int j)
 {
     NCTableauTextes tableau(1);
     for (int c = 2; c <= 4; ++c)
-        tableau[0].push_back(Message(2, MsgLimitesAxes::GROUPE, MsgLimitesAxes::RUBRIQUE_AXE, c));
+        tableau[0].push_back(GetMessage(2, MsgLimitesAxes::GROUPE, MsgLimitesAxes::RUBRIQUE_AXE, c));
     NCListeTabFixe<ValeurAxe> courses(100);
     donnees.CalculeCourses(i, j, courses);
     for (UINT e = 0; e < courses.GetNombre(); ++e) {
@@ -448,13 +450,13 @@ void NCDocumentInfo::TableauVolumes(const NCResumeSimulation& resume, int i, int
     NCListeTabFixe<VolumeInfo> volumes(100);
     if (!resume.ListeVolumes(m_pGamme, i, j, k, volumes) || volumes.GetNombre() == 0) return;
     LignesVides(1);
-    Ligne(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::VOLUME_ENLEVE, 0));
+    Ligne(GetMessage(15, MsgTableauOutils::GROUPE, MsgTableauOutils::VOLUME_ENLEVE, 0));
     LignesVides(1);
     NCTableauTextes tableau(2);
-    tableau[0] = {Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::VOLUME_ENLEVE, MsgTableauOutils::OUTIL),
-                  Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::VOLUME_ENLEVE, MsgTableauOutils::VOLUME)};
+    tableau[0] = {GetMessage(15, MsgTableauOutils::GROUPE, MsgTableauOutils::VOLUME_ENLEVE, MsgTableauOutils::OUTIL),
+                  GetMessage(15, MsgTableauOutils::GROUPE, MsgTableauOutils::VOLUME_ENLEVE, MsgTableauOutils::VOLUME)};
     tableau[1] = {CString(),
-                  Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::VOLUME_ENLEVE, MsgTableauOutils::CM3)};
+                  GetMessage(15, MsgTableauOutils::GROUPE, MsgTableauOutils::VOLUME_ENLEVE, MsgTableauOutils::CM3)};
     float somme = 0.0f;
     for (UINT e = 0; e < volumes.GetNombre(); ++e) {
         const VolumeInfo& v = *volumes.Element(e);
@@ -469,9 +471,10 @@ void NCDocumentInfo::TableauVolumes(const NCResumeSimulation& resume, int i, int
     CString total;
     total.Format(
         "%s : %s %s",
-        LPCTSTR(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::VOLUME_ENLEVE, MsgTableauOutils::VOLUME_TOTAL)),
+        LPCTSTR(
+            GetMessage(15, MsgTableauOutils::GROUPE, MsgTableauOutils::VOLUME_ENLEVE, MsgTableauOutils::VOLUME_TOTAL)),
         LPCTSTR(Reel(somme)),
-        LPCTSTR(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::VOLUME_ENLEVE, MsgTableauOutils::CM3)));
+        LPCTSTR(GetMessage(15, MsgTableauOutils::GROUPE, MsgTableauOutils::VOLUME_ENLEVE, MsgTableauOutils::CM3)));
     Ligne(total);
 }
 
@@ -480,13 +483,14 @@ void NCDocumentInfo::TableauCollisions(const NCResumeSimulation& resume, int i, 
     NCListeTabFixe<ClsbInfo> collisions(100);
     if (!resume.ListeCollisions(m_pGamme, i, j, k, collisions) || collisions.GetNombre() == 0) return;
     LignesVides(1);
-    Ligne(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::COLLISIONS_OUTIL, 0));
+    Ligne(GetMessage(15, MsgTableauOutils::GROUPE, MsgTableauOutils::COLLISIONS_OUTIL, 0));
     LignesVides(1);
     NCTableauTextes tableau(1);
-    tableau[0] = {Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::COLLISIONS_OUTIL, MsgTableauOutils::OUTIL_2),
-                  Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::COLLISIONS_OUTIL, MsgTableauOutils::ELEMENT),
-                  Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::COLLISIONS_OUTIL, MsgTableauOutils::DEBUT),
-                  Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::COLLISIONS_OUTIL, MsgTableauOutils::FIN)};
+    tableau[0] = {
+        GetMessage(15, MsgTableauOutils::GROUPE, MsgTableauOutils::COLLISIONS_OUTIL, MsgTableauOutils::OUTIL_2),
+        GetMessage(15, MsgTableauOutils::GROUPE, MsgTableauOutils::COLLISIONS_OUTIL, MsgTableauOutils::ELEMENT),
+        GetMessage(15, MsgTableauOutils::GROUPE, MsgTableauOutils::COLLISIONS_OUTIL, MsgTableauOutils::DEBUT),
+        GetMessage(15, MsgTableauOutils::GROUPE, MsgTableauOutils::COLLISIONS_OUTIL, MsgTableauOutils::FIN)};
     for (UINT e = 0; e < collisions.GetNombre(); ++e) {
         const ClsbInfo& c = *collisions.Element(e);
         tableau.push_back({Entier(c.outil), c.element, Reel(c.debut), Reel(c.fin)});

@@ -131,10 +131,10 @@ BOOL CSceneDlgExportObj::OnInitDialog()
     if (!associe) dernier = std::min(dernier, 2);
     for (int i = 0; i <= dernier; ++i) AjouteFormat(i, i + 1);
     m_format.SetCurSel(m_format.GetCount() > 3 ? 3 : 0);
-    if (GetBrutTourne()) AjouteFormat(5, PROFIL_TOURNAGE);
+    if (GetBrutTourne()) AjouteFormat(MsgExporterObjetSous::PROFIL_TOURNAGE, PROFIL_TOURNAGE);
     if (brut) {
         NCObjetCol* objet = static_cast<NCAttributBrut*>(m_pAttribut)->GetObjetCollision();
-        if ((objet && objet->GetNombreFaces() > 0) || GetBrutTourne()) AjouteFormat(6, IGES);
+        if ((objet && objet->GetNombreFaces() > 0) || GetBrutTourne()) AjouteFormat(MsgExporterObjetSous::IGES, IGES);
     }
     return TRUE;
 }

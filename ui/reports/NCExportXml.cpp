@@ -19,8 +19,6 @@
 
 namespace {
 
-CString M(int a, int b, int c, int d) { return CatalogueMessages.GetMessage(a, b, c, d); }
-
 // A folder in its stored form with its final backslash; empty stays empty.
 CString Dossier(CString dossier) { return NCFileSystem::NormaliseRepertoire(dossier); }
 
@@ -142,44 +140,44 @@ bool ExporteXml(const CString& modelesDossier, const CString& destinationDossier
     if (erreur) erreur->Empty();
     NCGamme* gamme = GetGammeCourante();
     if (!gamme)
-        return Echec(erreur, M(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::DOSSIER_RAPPORT,
-                               MsgErreursFenetres::AUCUNE_GAMME_OUVERTE));
+        return Echec(erreur, GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::DOSSIER_RAPPORT,
+                                        MsgErreursFenetres::AUCUNE_GAMME_OUVERTE));
     // The records and the plan must stay as they are while the report reads them.
     if (gamme->GetThreadSimulation())
-        return Echec(erreur, M(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::DOSSIER_RAPPORT,
-                               MsgErreursFenetres::SIMULATION_COURS_ARRETEZ_AVANT));
+        return Echec(erreur, GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::DOSSIER_RAPPORT,
+                                        MsgErreursFenetres::SIMULATION_COURS_ARRETEZ_AVANT));
     const CString dossierModeles = Dossier(modelesDossier);
     const CString destination = Dossier(destinationDossier);
     NCFileSystem fs;
     if (!fs.IsRepertoire(dossierModeles))
-        return Echec(erreur, M(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::DOSSIER_RAPPORT,
-                               MsgErreursFenetres::MODELE_PAGE_NE_PEUT) +
+        return Echec(erreur, GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::DOSSIER_RAPPORT,
+                                        MsgErreursFenetres::MODELE_PAGE_NE_PEUT) +
                                  " " + dossierModeles);
     // No folder is no place for a report (not the current folder).
     if (destination.IsEmpty())
-        return Echec(erreur, M(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::DOSSIER_RAPPORT,
-                               MsgErreursFenetres::DOSSIER_RAPPORT_NE_PEUT));
+        return Echec(erreur, GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::DOSSIER_RAPPORT,
+                                        MsgErreursFenetres::DOSSIER_RAPPORT_NE_PEUT));
     const CString p = DossierRapport(destination);
     if (fs.IsRepertoire(p)) {
-        const CString question = M(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::DOSSIER_RAPPORT, 0) + p +
-                                 M(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::DOSSIER_RAPPORT,
-                                   MsgErreursFenetres::EXISTE_DEJA_REMPLACER) +
+        const CString question = GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::DOSSIER_RAPPORT, 0) + p +
+                                 GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::DOSSIER_RAPPORT,
+                                            MsgErreursFenetres::EXISTE_DEJA_REMPLACER) +
                                  "\n" +
-                                 M(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::DOSSIER_RAPPORT,
-                                   MsgErreursFenetres::TOUT_CONTIENT_SERA_PERDU);
+                                 GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::DOSSIER_RAPPORT,
+                                            MsgErreursFenetres::TOUT_CONTIENT_SERA_PERDU);
         if (AfxMessageBox(question, MB_YESNO) != IDYES) return false;
     }
     // Built beside its place, then renamed into it.
     const CString chantier = p.Left(p.GetLength() - 1) + ".tmp\\";
     if (fs.IsRepertoire(chantier)) fs.SupprimeRepertoire(chantier, true);
     if (!fs.CreeArborescence(chantier) || !fs.IsRepertoire(chantier))
-        return Echec(erreur, M(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::DOSSIER_RAPPORT,
-                               MsgErreursFenetres::DOSSIER_RAPPORT_NE_PEUT) +
+        return Echec(erreur, GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::DOSSIER_RAPPORT,
+                                        MsgErreursFenetres::DOSSIER_RAPPORT_NE_PEUT) +
                                  " " + p);
     if (!fs.CopieFichiers(dossierModeles + "*.*", chantier, false, NCFileSystem::MasqueFichiers)) {
         fs.SupprimeRepertoire(chantier, true);
-        return Echec(erreur, M(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::DOSSIER_RAPPORT,
-                               MsgErreursFenetres::MODELE_PAGE_NE_PEUT) +
+        return Echec(erreur, GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::DOSSIER_RAPPORT,
+                                        MsgErreursFenetres::MODELE_PAGE_NE_PEUT) +
                                  " " + dossierModeles);
     }
     const ModelesChoisis modeles = ChoisitModeles(chantier, choix);
@@ -198,8 +196,8 @@ bool ExporteXml(const CString& modelesDossier, const CString& destinationDossier
 
     if ((fs.IsRepertoire(p) && !fs.SupprimeRepertoire(p, true)) || !fs.RenommeRepertoire(chantier, p)) {
         fs.SupprimeRepertoire(chantier, true);
-        return Echec(erreur, M(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::DOSSIER_RAPPORT,
-                               MsgErreursFenetres::DOSSIER_RAPPORT_NE_PEUT) +
+        return Echec(erreur, GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::DOSSIER_RAPPORT,
+                                        MsgErreursFenetres::DOSSIER_RAPPORT_NE_PEUT) +
                                  " " + p);
     }
     return true;

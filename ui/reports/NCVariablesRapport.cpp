@@ -45,8 +45,6 @@ const char* const NomNumeroDePage = "NCNumeroDePage";
 
 namespace {
 
-CString M(int a, int b, int c, int d) { return CatalogueMessages.GetMessage(a, b, c, d); }
-
 CString Entier(int n)
 {
     CString t;
@@ -127,41 +125,41 @@ CString DecritElementGamme(NCGammeElement* e)
 {
     switch (e->GetType()) {
     case NCGammeElement::TYPE_PROGRAMME_ISO:
-        return M(2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::RUBRIQUE_PROGRAMME_ISO,
-                 MsgInstallationMachine::PROGRAMME_ISO) +
+        return GetMessage(2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::RUBRIQUE_PROGRAMME_ISO,
+                          MsgInstallationMachine::PROGRAMME_ISO) +
                e->GetNom();
     case NCGammeElement::TYPE_PROGRAMME_APT:
-        return M(2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::RUBRIQUE_PROGRAMME_ISO,
-                 MsgInstallationMachine::PROGRAMME_APT) +
+        return GetMessage(2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::RUBRIQUE_PROGRAMME_ISO,
+                          MsgInstallationMachine::PROGRAMME_APT) +
                e->GetNom();
     case NCGammeElement::TYPE_BRIDE:
-        return M(2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::RUBRIQUE_PROGRAMME_ISO,
-                 MsgInstallationMachine::BRIDE) +
+        return GetMessage(2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::RUBRIQUE_PROGRAMME_ISO,
+                          MsgInstallationMachine::BRIDE) +
                e->GetNom();
     case NCGammeElement::TYPE_BRUT:
-        return M(2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::RUBRIQUE_PROGRAMME_ISO,
-                 MsgInstallationMachine::BRUT) +
+        return GetMessage(2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::RUBRIQUE_PROGRAMME_ISO,
+                          MsgInstallationMachine::BRUT) +
                e->GetNom();
     case NCGammeElement::TYPE_OUTIL_LIB:
-        return M(2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::RUBRIQUE_PROGRAMME_ISO,
-                 MsgInstallationMachine::BIBLIOTHEQUE_OUTILS) +
+        return GetMessage(2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::RUBRIQUE_PROGRAMME_ISO,
+                          MsgInstallationMachine::BIBLIOTHEQUE_OUTILS) +
                e->GetNom();
     case NCGammeElement::TYPE_INITIALISATION:
-        return M(2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::RUBRIQUE_PROGRAMME_ISO,
-                 MsgInstallationMachine::INITIALISATION) +
+        return GetMessage(2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::RUBRIQUE_PROGRAMME_ISO,
+                          MsgInstallationMachine::INITIALISATION) +
                ".";
     case NCGammeElement::TYPE_CHG_POSITION: {
         const NCMiseEnPosition& mep = static_cast<NCGammeChgPosition*>(e)->GetMiseEnPosition();
-        CString t = M(2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::RUBRIQUE_PROGRAMME_ISO,
-                      MsgInstallationMachine::CHANGEMENT_POSITION) +
+        CString t = GetMessage(2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::RUBRIQUE_PROGRAMME_ISO,
+                               MsgInstallationMachine::CHANGEMENT_POSITION) +
                     e->GetNom() + " " +
-                    M(2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::RUBRIQUE_PROGRAMME_ISO,
-                      MsgInstallationMachine::TRANSLATION) +
+                    GetMessage(2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::RUBRIQUE_PROGRAMME_ISO,
+                               MsgInstallationMachine::TRANSLATION) +
                     "(";
         for (int i = 0; i < 3; ++i) t += (i ? "," : "") + Reel(mep.GetTranslation(i));
         t += ") " +
-             M(2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::RUBRIQUE_PROGRAMME_ISO,
-               MsgInstallationMachine::ROTATION) +
+             GetMessage(2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::RUBRIQUE_PROGRAMME_ISO,
+                        MsgInstallationMachine::ROTATION) +
              "(";
         for (int i = 0; i < 3; ++i) {
             float angle = 0.0f;
@@ -173,16 +171,16 @@ CString DecritElementGamme(NCGammeElement* e)
         return t + ")";
     }
     case NCGammeElement::TYPE_MONTAGE:
-        return M(2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::RUBRIQUE_PROGRAMME_ISO,
-                 MsgInstallationMachine::MONTAGE) +
+        return GetMessage(2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::RUBRIQUE_PROGRAMME_ISO,
+                          MsgInstallationMachine::MONTAGE) +
                e->GetNom();
     case NCGammeElement::TYPE_DEMONTAGE:
-        return M(2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::RUBRIQUE_PROGRAMME_ISO,
-                 MsgInstallationMachine::DEMONTAGE) +
+        return GetMessage(2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::RUBRIQUE_PROGRAMME_ISO,
+                          MsgInstallationMachine::DEMONTAGE) +
                e->GetNom();
     case NCGammeElement::TYPE_SAUVEGARDE:
-        return M(2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::RUBRIQUE_PROGRAMME_ISO,
-                 MsgInstallationMachine::SAUVEGARDE) +
+        return GetMessage(2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::RUBRIQUE_PROGRAMME_ISO,
+                          MsgInstallationMachine::SAUVEGARDE) +
                e->GetNom();
     default: return CString();
     }
@@ -293,7 +291,7 @@ void DecritEnsemble(NCObjetSet* ensemble, CString& types, CString& sources)
         sources += prefixe +
                    (cao && UtilisateurCourant
                         ? UtilisateurCourant->GetRepertoire(REPERTOIRE_MODELES) + e->GetNomFichier()
-                        : M(11, MsgPasFichierSource::GROUPE, MsgPasFichierSource::PAS_FICHIER_SOURCE, 0)) +
+                        : GetMessage(11, MsgPasFichierSource::GROUPE, MsgPasFichierSource::PAS_FICHIER_SOURCE, 0)) +
                    ".  ";
     }
 }
@@ -370,8 +368,8 @@ bool FournitLibOutil(XslVariable& v, Contexte& x)
         else if (nom == "NCLibOutilNbrOutil")
             v.AjouteValeur(Entier(lib ? int(lib->GetElements().size()) : 0));
         else if (lib)
-            v.AjouteValeur(M(2, MsgLibrairieOutils::GROUPE, 26 + lib->GetModeCorrectionRayon(), 0) + " ; " +
-                           M(2, MsgLibrairieOutils::GROUPE, 30 + lib->GetModeCorrectionLongueur(), 0));
+            v.AjouteValeur(GetMessage(2, MsgLibrairieOutils::GROUPE, 26 + lib->GetModeCorrectionRayon(), 0) + " ; " +
+                           GetMessage(2, MsgLibrairieOutils::GROUPE, 30 + lib->GetModeCorrectionLongueur(), 0));
     }
     return true;
 }
@@ -415,9 +413,9 @@ bool FournitOutils(XslVariable& v, Contexte& x, bool utilises)
                     else if (champ == "LgTotale")
                         t = o.longueurTotale;
                     else if (champ == "Compensation")
-                        t = M(2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::RUBRIQUE_AUCUNE,
-                              o.compensation == 9 ? MsgInstallationMachine::AUCUNE
-                                                  : MsgInstallationMachine::COMPENSATION_RAYON);
+                        t = GetMessage(2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::RUBRIQUE_AUCUNE,
+                                       o.compensation == 9 ? MsgInstallationMachine::AUCUNE
+                                                           : MsgInstallationMachine::COMPENSATION_RAYON);
                     else if (champ == "AvMin")
                         t = jamais ? CString("---") : Reel(o.avanceMin);
                     else if (champ == "AvMax")
@@ -658,8 +656,8 @@ int CalculeValeursVariables(NCListeXslVariables& variables, NCContexteRapport& x
         for (Fournisseur f : fournisseurs)
             if ((connu = f(v, x))) break;
         if (!connu)
-            v.AjouteValeur(M(2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::RUBRIQUE_TEXTE_11,
-                             MsgInstallationMachine::TEXTE_2));
+            v.AjouteValeur(GetMessage(2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::RUBRIQUE_TEXTE_11,
+                                      MsgInstallationMachine::TEXTE_2));
         suivantes = std::max(suivantes, PagesSuivantes(v));
     }
     return suivantes;

@@ -475,6 +475,14 @@ inline constexpr int PARALLELOGRAMME = 40;    // Parallelogram
 inline constexpr int PROFIL_CAO_2D = 51;      // 2-D CAD profile
 } // namespace MsgForme
 
+// [2,15|16,n,0]: the texts the extension's and the holder's groups share, a part of a tool's
+// list row.
+namespace MsgPartieOutil {
+inline constexpr int AUCUNE = 2;                 // No extension, No holder
+inline constexpr int CYLINDRIQUE = 3;            // Cylindrical
+inline constexpr int CYLINDRIQUE_CHANFREINE = 4; // Cylindrical, chamfered
+} // namespace MsgPartieOutil
+
 // [2,15,n,d]: Extension
 namespace MsgRallonge {
 inline constexpr int GROUPE = 15;
@@ -1232,6 +1240,8 @@ inline constexpr int BRUT_Z_BUFFER = 4;               // [2,96,3,4] Z-buffer sto
 inline constexpr int RESOLUTION = 4;                  // Resolution:
 inline constexpr int RUBRIQUE_POSITION_COURANTE = 5;  // [2,96,5,d]: Current position
 inline constexpr int POSITION_COURANTE = 1;           // [2,96,5,1] Current position
+inline constexpr int PROFIL_TOURNAGE = 5;             // [2,96,3,5] Turning profile
+inline constexpr int IGES = 6;                        // [2,96,3,6] IGES
 } // namespace MsgExporterObjetSous
 
 // [2,97,n,d]: Import a PC setup of version 6
@@ -2452,7 +2462,12 @@ namespace MsgDialogueNomObjet {
 inline constexpr int LIBELLE = 1; // [2,49,1,0] Name of the new stock
 inline constexpr int EXISTE = 1;  // [3,6,1,0] A stock of this name already exists.
 } // namespace MsgDialogueNomObjet
-// The object dialogs of fixtures [2,58] and parts [2,65]: the name's label.
+// The object dialogs of fixtures [2,58] and parts [2,65]: the name's label, the list's label
+// and its columns.
 namespace MsgDialogueObjet {
-inline constexpr int NOM = 1; // [2,58,1,0] Name
+inline constexpr int NOM = 1;            // [2,58,1,0] Name
+inline constexpr int LISTE = 2;          // [2,58,2,0] Elements
+inline constexpr int COLONNE_NUMERO = 5; // [2,58,5,0] No.
+inline constexpr int COLONNE_TYPE = 6;   // [2,58,6,0] Kind
+inline constexpr int COLONNE_DETAIL = 7; // [2,58,7,0] Details
 } // namespace MsgDialogueObjet

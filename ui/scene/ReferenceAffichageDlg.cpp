@@ -53,13 +53,16 @@ BOOL ReferenceAffichageDlg::OnInitDialog()
     SetDlgItemText(IDOK, GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::OK, 0));
     SetDlgItemText(IDCANCEL, GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::ANNULER, 0));
     Texte(*this, IDC_GROUPE_REFERENCE, 2, MsgReferenceAffichage::GROUPE, MsgReferenceAffichage::REFERENCE, 0);
-    for (int i = 0; i < 5; ++i) Texte(*this, IDC_ATELIER + i, 2, 154, 1, i + 1);
+    for (int i = 0; i < 5; ++i)
+        Texte(*this, IDC_ATELIER + i, 2, MsgReferenceAffichage::GROUPE, MsgReferenceAffichage::REFERENCE, i + 1);
     Texte(*this, IDC_GROUPE_NUMEROS, 2, MsgReferenceAffichage::GROUPE, MsgReferenceAffichage::NUMEROS, 0);
     const int libelles[5] = {IDC_LIBELLE_MACHINE, IDC_LIBELLE_TABLE, IDC_LIBELLE_BRUT, IDC_LIBELLE_CANAL,
                              IDC_LIBELLE_TETE};
-    for (int i = 0; i < 5; ++i) Texte(*this, libelles[i], 2, 154, 2, i + 1);
+    for (int i = 0; i < 5; ++i)
+        Texte(*this, libelles[i], 2, MsgReferenceAffichage::GROUPE, MsgReferenceAffichage::NUMEROS, i + 1);
     Texte(*this, IDC_GROUPE_TETE, 2, MsgReferenceAffichage::GROUPE, MsgReferenceAffichage::HEAD, 0);
-    for (int i = 0; i < 3; ++i) Texte(*this, IDC_TETE_COURANTE + i, 2, 154, 3, i + 1);
+    for (int i = 0; i < 3; ++i)
+        Texte(*this, IDC_TETE_COURANTE + i, 2, MsgReferenceAffichage::GROUPE, MsgReferenceAffichage::HEAD, i + 1);
     Texte(*this, IDC_SUIVRE, 2, MsgReferenceAffichage::GROUPE, MsgReferenceAffichage::SUIVRE_BRUT_PENDANT_SIMULATION,
           0);
     const int reference = m_vue.m_nReference >= 1 && m_vue.m_nReference <= 5 ? m_vue.m_nReference : 1;

@@ -50,8 +50,6 @@ constexpr int PLACES_REPLIE[] = {1051, 3, 4, 1045};
 constexpr int PLACES_DEPLOYE[] = {1052, 1392, 1393, 1046};
 constexpr int BOUTONS[] = {CMachineDlg::IDC_SAUVE, IDOK, IDCANCEL, CMachineDlg::IDC_DETAILS};
 
-CString Cle(int a, int b, int c, int d) { return GetMessage(a, b, c, d); }
-
 // The path of a file, a shortcut replaced by its target.
 CString Resout(const CString& chemin)
 {
@@ -98,8 +96,8 @@ void RemplitCombo(CComboBox& combo, const CStringList& liste, const CString& auc
 
 CMachineDlg::CMachineDlg(CUser* utilisateur, const CString& nom, CWnd* parent)
     : CExpandingDialog(IDD, parent, IDC_CADRE, IDC_DETAILS,
-                       Cle(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::DETAILS, 0),
-                       Cle(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::DETAILS_8, 0), true),
+                       GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::DETAILS, 0),
+                       GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::DETAILS_8, 0), true),
       m_pUtilisateur(utilisateur ? utilisateur : UtilisateurCourant), m_nom(nom), m_bModeGamme(false), m_nPosition(-1)
 {
     Initialise();
@@ -107,8 +105,8 @@ CMachineDlg::CMachineDlg(CUser* utilisateur, const CString& nom, CWnd* parent)
 
 CMachineDlg::CMachineDlg(const CString& nom, int position, CWnd* parent)
     : CExpandingDialog(IDD, parent, IDC_CADRE, IDC_DETAILS,
-                       Cle(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::DETAILS, 0),
-                       Cle(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::DETAILS_8, 0), true),
+                       GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::DETAILS, 0),
+                       GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::DETAILS_8, 0), true),
       m_pUtilisateur(UtilisateurCourant), m_nom(nom), m_bModeGamme(true), m_nPosition(position)
 {
     Initialise();
@@ -152,7 +150,7 @@ NCMachineMove* CMachineDlg::Depuis(CWnd* page)
 BOOL CMachineDlg::OnInitDialog()
 {
     CExpandingDialog::OnInitDialog();
-    SetWindowText(Cle(2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::INSTALLATION_MACHINE, 0));
+    SetWindowText(GetMessage(2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::INSTALLATION_MACHINE, 0));
     EcritTextes(*this,
                 {{1011, 2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::INSTALLATION, 0},
                  {1012, 2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::CONTROLEUR, 0},
@@ -197,7 +195,7 @@ BOOL CMachineDlg::OnInitDialog()
                  {m_pCorrespondance, CMachineDlgMULVO::IDD, 2, 133},
                  {m_pMenu, CMachineDlgParamUlvo::IDD, 2, 152}};
     for (auto& p : pages)
-        if (p.page->Create(UINT(p.modele), &m_onglets)) m_onglets.AddTab(p.page, Cle(p.a, p.b, 0, 0));
+        if (p.page->Create(UINT(p.modele), &m_onglets)) m_onglets.AddTab(p.page, GetMessage(p.a, p.b, 0, 0));
     m_onglets.ActivateTab(0);
     const int taille = std::atoi(RegistreProgramme.LitValeur("SIZE", GetCleRegistre(), HKEY_CURRENT_USER));
     const CString face = RegistreProgramme.LitValeur("FONT", GetCleRegistre(), HKEY_CURRENT_USER);
@@ -285,7 +283,7 @@ void CMachineDlg::RemplitControleurs()
     ListeControleurs(m_pUtilisateur, noms);
     for (POSITION p = noms.GetHeadPosition(); p;) liste.AddTail(ControleurAffiche(noms.GetNext(p)));
     RemplitCombo(m_comboControleur, liste,
-                 Cle(2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::AUCUN_CONTROLEUR, 0));
+                 GetMessage(2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::AUCUN_CONTROLEUR, 0));
 }
 
 void CMachineDlg::RemplitCinematiques()
@@ -293,7 +291,7 @@ void CMachineDlg::RemplitCinematiques()
     CStringList liste;
     ListeCinematiques(m_pUtilisateur, liste);
     RemplitCombo(m_comboCinematique, liste,
-                 Cle(2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::NOUVELLE_CINEMATIQUE, 0));
+                 GetMessage(2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::NOUVELLE_CINEMATIQUE, 0));
 }
 
 void CMachineDlg::RemplitMachines()
@@ -459,11 +457,11 @@ bool CMachineDlg::ProposeSauvegarde()
 {
     if (!m_pMachineMove || !m_pMachineMove->IsModifie()) return true;
     if (IsHorsDossiersUtilisateur())
-        return Boite(Cle(3, MsgOutil::GROUPE, MsgOutil::NE_POUVEZ_PAS_ECRIRE, 0), MB_OKCANCEL | MB_ICONWARNING) !=
-               IDCANCEL;
-    const int reponse =
-        Boite(Cle(6, MsgProgrammesGammeOnt::GROUPE, MsgProgrammesGammeOnt::INSTALLATION_ETE_MODIFIEE_ENREGISTRER, 0),
-              MB_YESNOCANCEL | MB_ICONQUESTION);
+        return Boite(GetMessage(3, MsgOutil::GROUPE, MsgOutil::NE_POUVEZ_PAS_ECRIRE, 0),
+                     MB_OKCANCEL | MB_ICONWARNING) != IDCANCEL;
+    const int reponse = Boite(
+        GetMessage(6, MsgProgrammesGammeOnt::GROUPE, MsgProgrammesGammeOnt::INSTALLATION_ETE_MODIFIEE_ENREGISTRER, 0),
+        MB_YESNOCANCEL | MB_ICONQUESTION);
     if (reponse == IDCANCEL) return false;
     if (reponse == IDYES) OnSauve();
     return true;
@@ -513,7 +511,7 @@ void CMachineDlg::OnNouvelle()
                                           : GetCheminUtilisateur(REPERTOIRE_MACHINES, nouvelle.GetNom());
     if (machine->SauveSous(chemin) != 0) {
         delete machine;
-        Boite(Cle(3, MsgOutil::GROUPE, MsgOutil::FICHIER_PAS_PU_ETRE, 0), MB_OK | MB_ICONWARNING);
+        Boite(GetMessage(3, MsgOutil::GROUPE, MsgOutil::FICHIER_PAS_PU_ETRE, 0), MB_OK | MB_ICONWARNING);
         AfficheMachine();
     } else {
         m_pMachineMove = machine;
@@ -565,7 +563,8 @@ void CMachineDlg::OnTravex()
             return;
         }
         if (!m_nom.IsEmpty() || !ChoisitInstallationCourante()) {
-            Boite(Cle(3, MsgControleurCinematique::GROUPE, MsgControleurCinematique::CHOISISSEZ_ABORD_INSTALLATION, 0),
+            Boite(GetMessage(3, MsgControleurCinematique::GROUPE,
+                             MsgControleurCinematique::CHOISISSEZ_ABORD_INSTALLATION, 0),
                   MB_OK | MB_ICONINFORMATION);
             return;
         }
@@ -635,21 +634,21 @@ bool CMachineDlg::Sauve()
     EcritPages();
     if (!m_pMachineMove) {
         if (IsPlaceholder(IDC_CONTROLEUR) || IsPlaceholder(IDC_CINEMATIQUE))
-            Boite(Cle(3, MsgControleurCinematique::GROUPE,
-                      MsgControleurCinematique::CHOISISSEZ_ABORD_CONTROLEUR_CINEMATIQUE, 0),
+            Boite(GetMessage(3, MsgControleurCinematique::GROUPE,
+                             MsgControleurCinematique::CHOISISSEZ_ABORD_CONTROLEUR_CINEMATIQUE, 0),
                   MB_OK);
         return false;
     }
     if (UtilisateurCourant && !UtilisateurCourant->IsAdministrateur() &&
         ((!m_bModeGamme && m_pUtilisateur != UtilisateurCourant) ||
          (m_bModeGamme && NCFileSystem::IsCheminAbsolu(m_nom)))) {
-        Boite(Cle(3, MsgOutil::GROUPE, MsgOutil::NE_POUVEZ_PAS_ECRIRE, 0), MB_OK | MB_ICONWARNING);
+        Boite(GetMessage(3, MsgOutil::GROUPE, MsgOutil::NE_POUVEZ_PAS_ECRIRE, 0), MB_OK | MB_ICONWARNING);
         return false;
     }
     const CString chemin = GetCheminMachine();
     bool ecrit = false;
     if (m_pMachineMove->SauveSous(chemin) != 0) {
-        Boite(Cle(3, MsgOutil::GROUPE, MsgOutil::FICHIER_PAS_PU_ETRE, 0), MB_OK | MB_ICONWARNING);
+        Boite(GetMessage(3, MsgOutil::GROUPE, MsgOutil::FICHIER_PAS_PU_ETRE, 0), MB_OK | MB_ICONWARNING);
     } else {
         ecrit = true;
         m_pMachineMove->SetModifie(false);
@@ -673,17 +672,17 @@ void CMachineDlg::SauveApercu(const CString& chemin)
 void CMachineDlg::OnOK()
 {
     if (!m_pMachineMove && !m_pMachine && (IsPlaceholder(IDC_CONTROLEUR) || IsPlaceholder(IDC_CINEMATIQUE))) {
-        Boite(Cle(3, MsgControleurCinematique::GROUPE,
-                  MsgControleurCinematique::CHOISISSEZ_ABORD_CONTROLEUR_CINEMATIQUE, 0),
+        Boite(GetMessage(3, MsgControleurCinematique::GROUPE,
+                         MsgControleurCinematique::CHOISISSEZ_ABORD_CONTROLEUR_CINEMATIQUE, 0),
               MB_OK);
         return;
     }
     EcritPages();
     NCMachine* definition = m_pMachineMove ? m_pMachineMove->GetMachine() : nullptr;
     if (m_pMachineMove && (m_pMachineMove->IsModifie() || (definition && definition->IsModifie()))) {
-        const int reponse = Boite(
-            Cle(6, MsgProgrammesGammeOnt::GROUPE, MsgProgrammesGammeOnt::INSTALLATION_ETE_MODIFIEE_ENREGISTRER, 0),
-            MB_YESNOCANCEL | MB_ICONQUESTION);
+        const int reponse = Boite(GetMessage(6, MsgProgrammesGammeOnt::GROUPE,
+                                             MsgProgrammesGammeOnt::INSTALLATION_ETE_MODIFIEE_ENREGISTRER, 0),
+                                  MB_YESNOCANCEL | MB_ICONQUESTION);
         if (reponse == IDCANCEL) return;
         if (reponse == IDYES) Sauve();
         EndDialog(IDOK);

@@ -40,8 +40,6 @@ IMPLEMENT_DYNAMIC(CObjetDlg, CExpandingDialog)
 
 namespace {
 
-CString Message(int a, int b, int c, int d = 0) { return CatalogueMessages.GetMessage(a, b, c, d); }
-
 bool IsAbsolu(const CString& nom) { return (nom.GetLength() > 1 && nom[1] == ':') || nom.Left(2) == "\\\\"; }
 
 float TolMin()
@@ -68,16 +66,16 @@ CString PaireVecteurs(const NCVecteur3D& a, const NCVecteur3D& b)
 
 CObjetDlg::CObjetDlg(const NCModeleObjetDlg& modele, CUser* utilisateur, const CString& nom, CWnd* pParent)
     : CExpandingDialog(modele.dialogue, pParent, IDC_CADRE, modele.details,
-                       Message(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::DETAILS, 0),
-                       Message(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::DETAILS_8, 0)),
+                       GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::DETAILS, 0),
+                       GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::DETAILS_8, 0)),
       m_modele(modele), m_pUtilisateur(utilisateur), m_sNomObjet(nom)
 {
 }
 
 CObjetDlg::CObjetDlg(const NCModeleObjetDlg& modele, const CString& nom, int elementGamme, CWnd* pParent)
     : CExpandingDialog(modele.dialogue, pParent, IDC_CADRE, modele.details,
-                       Message(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::DETAILS, 0),
-                       Message(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::DETAILS_8, 0)),
+                       GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::DETAILS, 0),
+                       GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::DETAILS_8, 0)),
       m_modele(modele), m_pUtilisateur(UtilisateurCourant), m_bModeGamme(true), m_nElementGamme(elementGamme),
       m_sNomObjet(nom)
 {
@@ -101,7 +99,7 @@ BOOL CObjetDlg::OnInitDialog()
     CExpandingDialog::OnInitDialog();
     m_nDernierOnglet = 0;
     const int t = m_modele.cleTitre;
-    SetWindowText(Message(2, t, 0));
+    SetWindowText(GetMessage(2, t, 0, 0));
     EcritTextes(*this, {{m_modele.libelleCombo, 2, t, MsgDialogueObjet::NOM, 0},
                         {m_modele.nouveau, 2, m_modele.cleNouveau[0], m_modele.cleNouveau[1], 0},
                         {IDC_GROUPE_TOL, 2, MsgBrut::GROUPE, MsgBrut::TOLERANCES, 0},
@@ -164,13 +162,13 @@ BOOL CObjetDlg::OnInitDialog()
         m_liste.SubclassDlgItem(m_modele.liste, this);
         m_liste.InitStyle(0);
         m_liste.SetEditionCellules(false);
-        SetDlgItemText(m_modele.libelleListe, Message(2, t, 2));
+        SetDlgItemText(m_modele.libelleListe, GetMessage(2, t, MsgDialogueObjet::LISTE, 0));
         CRect r;
         m_liste.GetClientRect(&r);
         const int w = r.Width();
-        m_liste.InsertColumn(0, Message(2, t, 5), LVCFMT_LEFT, w * 25 / 100);
-        m_liste.InsertColumn(1, Message(2, t, 6), LVCFMT_LEFT, w * 25 / 100);
-        m_liste.InsertColumn(2, Message(2, t, 7), LVCFMT_LEFT, w * 49 / 100);
+        m_liste.InsertColumn(0, GetMessage(2, t, MsgDialogueObjet::COLONNE_NUMERO, 0), LVCFMT_LEFT, w * 25 / 100);
+        m_liste.InsertColumn(1, GetMessage(2, t, MsgDialogueObjet::COLONNE_TYPE, 0), LVCFMT_LEFT, w * 25 / 100);
+        m_liste.InsertColumn(2, GetMessage(2, t, MsgDialogueObjet::COLONNE_DETAIL, 0), LVCFMT_LEFT, w * 49 / 100);
     }
     OnDetails();
 
@@ -322,7 +320,7 @@ void CObjetDlg::RemplitLigne(NCObjetElement* e, int ligne)
     }
     case NCObjetElement::TYPE_PIECE:
         if (e->GetOffset() == 3) {
-            detail = Message(11, MsgProfilRevolution::GROUPE, MsgProfilRevolution::PROFIL_REVOLUTION);
+            detail = GetMessage(11, MsgProfilRevolution::GROUPE, MsgProfilRevolution::PROFIL_REVOLUTION, 0);
             break;
         }
         [[fallthrough]];
@@ -333,7 +331,7 @@ void CObjetDlg::RemplitLigne(NCObjetElement* e, int ligne)
         detail = PaireVecteurs(a, b);
         break;
     }
-    default: detail = Message(11, MsgElement::GROUPE, MsgElement::ELEMENT);
+    default: detail = GetMessage(11, MsgElement::GROUPE, MsgElement::ELEMENT, 0);
     }
     m_liste.SetItemText(ligne, 2, detail);
 }
@@ -479,12 +477,12 @@ bool CObjetDlg::ProposeSauvegarde()
 {
     if (!IsObjetModifie()) return true;
     const int reponse =
-        AfxMessageBox(Message(6, MsgProgrammesGammeOnt::GROUPE, MsgProgrammesGammeOnt::PROGRAMMES_GAMME_ONT_ETE),
+        AfxMessageBox(GetMessage(6, MsgProgrammesGammeOnt::GROUPE, MsgProgrammesGammeOnt::PROGRAMMES_GAMME_ONT_ETE, 0),
                       MB_YESNOCANCEL | MB_ICONQUESTION);
     if (reponse == IDCANCEL) return false;
     if (reponse != IDYES) return true;
     if (!PeutEcrire())
-        return AfxMessageBox(Message(3, MsgOutil::GROUPE, MsgOutil::NE_POUVEZ_PAS_ECRIRE),
+        return AfxMessageBox(GetMessage(3, MsgOutil::GROUPE, MsgOutil::NE_POUVEZ_PAS_ECRIRE, 0),
                              MB_OKCANCEL | MB_ICONERROR) != IDCANCEL;
     OnSauver();
     return true;
@@ -494,7 +492,7 @@ void CObjetDlg::OnSauver()
 {
     if (!HasObjet()) return;
     if (!PeutEcrire()) {
-        AfxMessageBox(Message(3, MsgOutil::GROUPE, MsgOutil::NE_POUVEZ_PAS_ECRIRE), MB_OK | MB_ICONERROR);
+        AfxMessageBox(GetMessage(3, MsgOutil::GROUPE, MsgOutil::NE_POUVEZ_PAS_ECRIRE, 0), MB_OK | MB_ICONERROR);
         return;
     }
     NCFileSystem fs;
@@ -503,7 +501,7 @@ void CObjetDlg::OnSauver()
     const bool toleranceInchangee = GetToleranceObjet() == GetToleranceFacettisation();
     SetTolerancesObjet(GetToleranceFacettisation(), GetToleranceRevolution());
     if (EcritObjet(chemin) != 0) {
-        AfxMessageBox(Message(3, MsgOutil::GROUPE, MsgOutil::FICHIER_PAS_PU_ETRE), MB_OK | MB_ICONERROR);
+        AfxMessageBox(GetMessage(3, MsgOutil::GROUPE, MsgOutil::FICHIER_PAS_PU_ETRE, 0), MB_OK | MB_ICONERROR);
         return;
     }
     SetObjetModifie(false);
@@ -535,7 +533,7 @@ void CObjetDlg::OnOK()
         }
     }
     if (!IsDefinitionValide()) {
-        AfxMessageBox(Message(16, MsgMouvement::GROUPE, MsgMouvement::BOITE_MAXIMUM_SOUS_MINIMUM),
+        AfxMessageBox(GetMessage(16, MsgMouvement::GROUPE, MsgMouvement::BOITE_MAXIMUM_SOUS_MINIMUM, 0),
                       MB_OK | MB_ICONERROR);
         return;
     }
@@ -585,7 +583,7 @@ void CObjetDlg::OnNouveau()
         m_pUtilisateur ? m_pUtilisateur->GetCheminComplet(m_modele.repertoire, nom->GetNom()) : nom->GetNom();
     std::unique_ptr<NCFile> vide(CreeObjetVideEcrit());
     if (!vide || vide->SauveSous(chemin) != 0) {
-        AfxMessageBox(Message(3, MsgOutil::GROUPE, MsgOutil::FICHIER_PAS_PU_ETRE), MB_OK | MB_ICONERROR);
+        AfxMessageBox(GetMessage(3, MsgOutil::GROUPE, MsgOutil::FICHIER_PAS_PU_ETRE, 0), MB_OK | MB_ICONERROR);
     } else {
         const int i = m_combo.AddString(nom->GetNom());
         m_combo.SetCurSel(i);
@@ -611,14 +609,14 @@ void CObjetDlg::OnSelChangeNom()
 {
     if (IsObjetModifie()) {
         bool permis = PeutEcrire();
-        if (!permis && AfxMessageBox(Message(3, MsgOutil::GROUPE, MsgOutil::NE_POUVEZ_PAS_ECRIRE),
+        if (!permis && AfxMessageBox(GetMessage(3, MsgOutil::GROUPE, MsgOutil::NE_POUVEZ_PAS_ECRIRE, 0),
                                      MB_OKCANCEL | MB_ICONERROR) == IDCANCEL) {
             m_combo.SelectString(-1, m_sNomObjet);
             return;
         }
         if (permis) {
             const int reponse = AfxMessageBox(
-                Message(6, MsgProgrammesGammeOnt::GROUPE, MsgProgrammesGammeOnt::PROGRAMMES_GAMME_ONT_ETE),
+                GetMessage(6, MsgProgrammesGammeOnt::GROUPE, MsgProgrammesGammeOnt::PROGRAMMES_GAMME_ONT_ETE, 0),
                 MB_YESNOCANCEL | MB_ICONQUESTION);
             if (reponse == IDCANCEL) {
                 m_combo.SelectString(-1, m_sNomObjet);

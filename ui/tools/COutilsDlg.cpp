@@ -390,13 +390,13 @@ NCOutil* COutilsDlg::ChangeTypeOutil(int type)
 
 CString COutilsDlg::TextePartie(const NCOutil* partie, int base)
 {
-    if (!partie || partie->GetType() == 0) return TexteCle(2, base, 2, 0);
+    if (!partie || partie->GetType() == 0) return TexteCle(2, base, MsgPartieOutil::AUCUNE, 0);
     const auto* cylindre = dynamic_cast<const NCOutilCylindrique*>(partie);
     if (partie->GetType() != 32 || !cylindre) return "Orvanix";
     float r1 = 0, r2 = 0, l1 = 0, l2 = 0;
     bool chanfrein = false;
     cylindre->GetParametres(r1, r2, l1, l2, chanfrein);
-    return TexteCle(2, base, chanfrein ? 4 : 3, 0);
+    return TexteCle(2, base, chanfrein ? MsgPartieOutil::CYLINDRIQUE_CHANFREINE : MsgPartieOutil::CYLINDRIQUE, 0);
 }
 
 void COutilsDlg::EcritLigne(int ligne, NCOutil* outil)
@@ -405,8 +405,9 @@ void COutilsDlg::EcritLigne(int ligne, NCOutil* outil)
     m_liste.SetItemText(ligne, 0, TexteEntier(int(outil->GetNum())));
     m_liste.SetItemText(ligne, 1, TexteEntier(int(outil->GetPot())));
     m_liste.SetItemText(ligne, 3, outil->GetReference());
-    m_liste.SetItemText(ligne, 4, TextePartie(m_pLib ? m_pLib->GetAttachement(ligne) : nullptr, 16));
-    m_liste.SetItemText(ligne, 5, TextePartie(m_pLib ? m_pLib->GetRallonge(ligne) : nullptr, 15));
+    m_liste.SetItemText(ligne, 4,
+                        TextePartie(m_pLib ? m_pLib->GetAttachement(ligne) : nullptr, MsgAttachement::GROUPE));
+    m_liste.SetItemText(ligne, 5, TextePartie(m_pLib ? m_pLib->GetRallonge(ligne) : nullptr, MsgRallonge::GROUPE));
 }
 
 void COutilsDlg::RemplitListe()

@@ -46,7 +46,9 @@ void COngletJournal::Analyse()
             }
         return false;
     };
-    if (cherche(1, 0, m_section1) && cherche(2, m_section1, m_section2)) cherche(3, m_section2, m_section3);
+    if (cherche(MsgTableauOutils::PROGRAMMES_PLAN, 0, m_section1) &&
+        cherche(MsgTableauOutils::CANAUX_PLAN, m_section1, m_section2))
+        cherche(MsgTableauOutils::RESULTATS_SIMULATION, m_section2, m_section3);
     m_ligne = std::clamp(m_ligne, 0, std::max(0, m_nb_lignes - 1));
     Dispose(true);
 }

@@ -79,9 +79,7 @@ constexpr UINT kExplorer = ID_UTILISATEURS_EXPLORER, kAjoute = ID_UTILISATEURS_A
                kExporter = ID_UTILISATEURS_EXPORTER;
 constexpr UINT kSurItem = 0x46;
 
-CString Message(int a, int b, int c, int d = 0) { return CatalogueMessages.GetMessage(a, b, c, d); }
-
-CString LibelleBranche(int n) { return Message(9, MsgProgrammeApt::GROUPE, n); }
+CString LibelleBranche(int n) { return GetMessage(9, MsgProgrammeApt::GROUPE, n, 0); }
 
 // The name a dialog of the application's registry gives to a new file of the user in the
 // folder offered, and the folder it chose; empty when cancelled or without such a dialog.
@@ -527,7 +525,7 @@ void CTreeUsers::Replie(HTREEITEM item)
     Expand(item, TVE_COLLAPSE);
     SupprimeEnfants(item);
     const int branche = GetParentItem(item) ? GetNumeroBranche(item) : 0;
-    MetPlaceholder(item, Message(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::REPERTOIRE), branche);
+    MetPlaceholder(item, GetMessage(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::REPERTOIRE, 0), branche);
 }
 
 void CTreeUsers::RemplitItem(HTREEITEM item)
@@ -652,7 +650,7 @@ void CTreeUsers::OnDeploiement(NMHDR* n, LRESULT* resultat)
         return;
     }
     SupprimeEnfants(h);
-    MetPlaceholder(h, Message(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::REPERTOIRE),
+    MetPlaceholder(h, GetMessage(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::REPERTOIRE, 0),
                    GetParentItem(h) ? GetNumeroBranche(h) : 0);
 }
 
@@ -729,7 +727,7 @@ void CTreeUsers::NouvelleMachine(HTREEITEM dossier)
     const CString chemin = dossierMachine + nom;
     NCMachineMove machine;
     if (machine.SauveSous(chemin) != 0) {
-        Avertit(Message(3, MsgOutil::GROUPE, MsgOutil::FICHIER_PAS_PU_ETRE) + " " + chemin);
+        Avertit(GetMessage(3, MsgOutil::GROUPE, MsgOutil::FICHIER_PAS_PU_ETRE, 0) + " " + chemin);
         return;
     }
     Rafraichit(nullptr, false);
@@ -771,7 +769,7 @@ void CTreeUsers::OnAjouteProgrammes()
     const CString f = PreferencesCourantes ? PreferencesCourantes->m_sFiltreProgramme : CString();
     const CString filtre = f.IsEmpty() ? CString() : "(" + f + ")|" + f + "|(*)|*||";
     CFileDialog dialogue(TRUE, nullptr, nullptr, OFN_ALLOWMULTISELECT | OFN_HIDEREADONLY, filtre, this);
-    const CString titre = Message(2, MsgFichierSource::GROUPE, MsgFichierSource::CHOISIR_FICHIERS);
+    const CString titre = GetMessage(2, MsgFichierSource::GROUPE, MsgFichierSource::CHOISIR_FICHIERS, 0);
     const CString dossier = u->GetRepertoire(branche);
     dialogue.m_ofn.lpstrTitle = titre;
     dialogue.m_ofn.lpstrInitialDir = dossier;
@@ -879,31 +877,31 @@ void CTreeUsers::AfficheMenu(UINT, int x, int y)
         }
         CString libelle;
         switch (id) {
-        case kExplorer: libelle = Message(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::EXPLORER); break;
+        case kExplorer: libelle = GetMessage(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::EXPLORER, 0); break;
         case kAjoute:
-            libelle = Message(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::PROPRIETES, MsgMenuDossiers::OUVRIR);
+            libelle = GetMessage(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::PROPRIETES, MsgMenuDossiers::OUVRIR);
             break;
-        case kCouper: libelle = Message(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::COUPER); break;
-        case kCopier: libelle = Message(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::COPIER); break;
-        case kColler: libelle = Message(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::COLLER); break;
-        case kRaccourci: libelle = Message(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::COLLER_RACCOURCI); break;
+        case kCouper: libelle = GetMessage(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::COUPER, 0); break;
+        case kCopier: libelle = GetMessage(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::COPIER, 0); break;
+        case kColler: libelle = GetMessage(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::COLLER, 0); break;
+        case kRaccourci: libelle = GetMessage(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::COLLER_RACCOURCI, 0); break;
         case kNouveau:
-            libelle = Message(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::NOUVEAU,
-                              Contient({4, 7, 10}, n) ? MsgMenuDossiers::NOUVELLE : 0);
+            libelle = GetMessage(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::NOUVEAU,
+                                 Contient({4, 7, 10}, n) ? MsgMenuDossiers::NOUVELLE : 0);
             break;
-        case kSupprimer: libelle = Message(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::SUPPRIMER); break;
-        case kRenommer: libelle = Message(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::RENOMMER); break;
-        case kDossier: libelle = Message(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::NOUVEAU_DOSSIER); break;
+        case kSupprimer: libelle = GetMessage(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::SUPPRIMER, 0); break;
+        case kRenommer: libelle = GetMessage(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::RENOMMER, 0); break;
+        case kDossier: libelle = GetMessage(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::NOUVEAU_DOSSIER, 0); break;
         case kProprietes:
-            libelle = Message(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::PROPRIETES,
-                              n == B_GAMMES || n == B_BATCH ? MsgMenuDossiers::OUVRIR : 0);
+            libelle = GetMessage(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::PROPRIETES,
+                                 n == B_GAMMES || n == B_BATCH ? MsgMenuDossiers::OUVRIR : 0);
             break;
-        case kDansBatch: libelle = Message(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::METTRE_BATCH); break;
-        case kHorsBatch: libelle = Message(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::RETIRER_BATCH); break;
-        case kOuvreBatch: libelle = Message(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::OUVRIR_BATCH); break;
-        case kLanceBatch: libelle = Message(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::LANCER_BATCH); break;
-        case kImporter: libelle = Message(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::IMPORTER); break;
-        case kExporter: libelle = Message(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::EXPORTER); break;
+        case kDansBatch: libelle = GetMessage(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::METTRE_BATCH, 0); break;
+        case kHorsBatch: libelle = GetMessage(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::RETIRER_BATCH, 0); break;
+        case kOuvreBatch: libelle = GetMessage(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::OUVRIR_BATCH, 0); break;
+        case kLanceBatch: libelle = GetMessage(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::LANCER_BATCH, 0); break;
+        case kImporter: libelle = GetMessage(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::IMPORTER, 0); break;
+        case kExporter: libelle = GetMessage(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::EXPORTER, 0); break;
         default: break;
         }
         menu.AppendMenu(MF_STRING, id, libelle);
@@ -1076,7 +1074,7 @@ void CTreeUsers::NouveauDossier()
     if (!u || base.IsEmpty() || (type != BRANCHE && type != DOSSIER)) return;
     NCFileSystem::NormaliseRepertoire(base);
     NCFileSystem fs;
-    const CString nom = Message(6, MsgProgrammesGammeOnt::GROUPE, MsgProgrammesGammeOnt::NOUVEAU_DOSSIER);
+    const CString nom = GetMessage(6, MsgProgrammesGammeOnt::GROUPE, MsgProgrammesGammeOnt::NOUVEAU_DOSSIER, 0);
     CString chemin = base + nom;
     for (int i = 2; fs.IsRepertoire(chemin); ++i) {
         CString suffixe;
@@ -1128,7 +1126,7 @@ bool CTreeUsers::RenommeItem(HTREEITEM item, const CString& nouveau)
     if ((type != DOSSIER && type != FICHIER) || !parent || !u) return false;
     // A typed name is one leaf: no folder part, no way out of the user's folders.
     if (!IsNomFeuilleSur(nouveau)) {
-        Avertit(Message(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::NOM_REFUSE_SEUL_NOM) + nouveau);
+        Avertit(GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::NOM_REFUSE_SEUL_NOM, 0) + nouveau);
         return false;
     }
     CString dossier = GetCheminComplet(parent);
@@ -1136,13 +1134,13 @@ bool CTreeUsers::RenommeItem(HTREEITEM item, const CString& nouveau)
     const CString ancien = SansSeparateurFinal(GetCheminComplet(item));
     const CString cible = dossier + nouveau;
     if (!IsDansDossiers(u, ancien) || !IsDansDossiers(u, cible)) {
-        Avertit(Message(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::NOM_REFUSE_SEUL_NOM) + nouveau);
+        Avertit(GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::NOM_REFUSE_SEUL_NOM, 0) + nouveau);
         return false;
     }
     NCFileSystem fs;
     // Never onto another existing entry; a change of case only renames the entry itself.
     if (!NCFileSystem::IsMemeEntree(ancien, cible) && (fs.Existe(cible) || fs.IsRepertoire(cible))) {
-        Avertit(Message(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::NOM_EXISTE_DEJA) + cible);
+        Avertit(GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::NOM_EXISTE_DEJA, 0) + cible);
         return false;
     }
     errno = 0;
@@ -1150,8 +1148,8 @@ bool CTreeUsers::RenommeItem(HTREEITEM item, const CString& nouveau)
     if (!ok) {
         // What the system said, so that the user knows why the name stays as it was.
         const int erreur = errno;
-        CString texte = Message(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::RENOMMAGE_REFUSE) + " " + ancien +
-                        " -> " + nouveau;
+        CString texte = GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::RENOMMAGE_REFUSE, 0) + " " +
+                        ancien + " -> " + nouveau;
         if (erreur) texte += CString(": ") + std::strerror(erreur);
         Avertit(texte);
         return false;
@@ -1170,7 +1168,7 @@ bool CTreeUsers::Supprime(HTREEITEM p, bool parTouche)
     const int type = GetTypeItem(p);
     if (type == AUCUN) return false;
     if (parTouche && GetNumeroBranche(p) == B_BATCH && type == FICHIER) {
-        CString texte = Message(6, MsgProgrammesGammeOnt::GROUPE, MsgProgrammesGammeOnt::RETIRER_BATCH);
+        CString texte = GetMessage(6, MsgProgrammesGammeOnt::GROUPE, MsgProgrammesGammeOnt::RETIRER_BATCH, 0);
         if (GetNbSelection() < 2) texte += GetItemText(p);
         if (Confirme(texte + " ?") && RetireDuBatch()) Rafraichit(nullptr, false);
         return true;
@@ -1182,8 +1180,8 @@ bool CTreeUsers::Supprime(HTREEITEM p, bool parTouche)
     // What a user item deletes is the user's main folder; anything else lies in a folder of
     // the user shown by the tree.
     if (type != UTILISATEUR && !IsDansDossiers(u, chemin)) return false;
-    if (!Confirme(Message(6, MsgProgrammesGammeOnt::GROUPE, MsgProgrammesGammeOnt::SUPPRIMER_GAMME) + GetItemText(p) +
-                  " ?")) {
+    if (!Confirme(GetMessage(6, MsgProgrammesGammeOnt::GROUPE, MsgProgrammesGammeOnt::SUPPRIMER_GAMME, 0) +
+                  GetItemText(p) + " ?")) {
         if (parTouche) Rafraichit(nullptr, false);
         return false;
     }
@@ -1334,8 +1332,8 @@ bool CTreeUsers::CopieReferences(HTREEITEM source, HTREEITEM cible)
         if (machine.Charge(chemin) != 0) return true;
         if (machine.GetControleur().IsEmpty() || machine.GetCinematique().IsEmpty()) {
             Avertit(chemin + " : " +
-                    Message(3, MsgControleurCinematique::GROUPE,
-                            MsgControleurCinematique::INSTALLATION_NOMME_PAS_CONTROLEUR));
+                    GetMessage(3, MsgControleurCinematique::GROUPE,
+                               MsgControleurCinematique::INSTALLATION_NOMME_PAS_CONTROLEUR, 0));
             return false;
         }
         struct {
@@ -1351,8 +1349,9 @@ bool CTreeUsers::CopieReferences(HTREEITEM source, HTREEITEM cible)
                 if (!CopieInclusions(de, NCFileSystem::GetRepertoireFichier(de, true),
                                      us->GetRepertoire(REPERTOIRE_CONTROLEURS),
                                      uc->GetRepertoire(REPERTOIRE_CONTROLEURS), vus, echec))
-                    Avertit(Message(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::IMPOSSIBLE_COPIER_REPERTOIRE) +
-                            echec);
+                    Avertit(
+                        GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::IMPOSSIBLE_COPIER_REPERTOIRE, 0) +
+                        echec);
             }
             // A controller is named by its definition file: its folder is the one to copy, or
             // the file alone when it lies at the top of the controllers folder.
@@ -1363,9 +1362,9 @@ bool CTreeUsers::CopieReferences(HTREEITEM source, HTREEITEM cible)
                 if (de.CompareNoCase(us->GetRepertoire(d.slot)) == 0) {
                     if (fichierDe.CompareNoCase(fichierVers) != 0 && IsDans(fichierVers, uc->GetRepertoire(d.slot)) &&
                         !fs.Existe(fichierVers) && !fs.CopieFichier(fichierDe, fichierVers, true))
-                        Avertit(
-                            Message(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::IMPOSSIBLE_COPIER_REPERTOIRE) +
-                            fichierDe);
+                        Avertit(GetMessage(3, MsgErreursFenetres::GROUPE,
+                                           MsgErreursFenetres::IMPOSSIBLE_COPIER_REPERTOIRE, 0) +
+                                fichierDe);
                     continue;
                 }
             }
@@ -1374,7 +1373,8 @@ bool CTreeUsers::CopieReferences(HTREEITEM source, HTREEITEM cible)
             // The names come from the machine file: never copy outside the target's folder.
             if (de.CompareNoCase(vers) == 0 || !IsDans(vers, uc->GetRepertoire(d.slot))) continue;
             if (!fs.CopieRepertoire(de, vers))
-                Avertit(Message(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::IMPOSSIBLE_COPIER_REPERTOIRE) + de);
+                Avertit(GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::IMPOSSIBLE_COPIER_REPERTOIRE, 0) +
+                        de);
         }
         return true;
     }
@@ -1402,7 +1402,7 @@ bool CTreeUsers::CopieReferences(HTREEITEM source, HTREEITEM cible)
         if (de.CompareNoCase(vers) == 0 || !IsDans(vers, uc->GetRepertoire(REPERTOIRE_MODELES))) continue;
         fs.CreeArborescence(NCFileSystem::GetRepertoireFichier(vers, true));
         if (!fs.CopieFichier(de, vers, false))
-            Avertit(Message(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::IMPOSSIBLE_COPIER_MODELE) + de);
+            Avertit(GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::IMPOSSIBLE_COPIER_MODELE, 0) + de);
     }
     return true;
 }
@@ -1582,7 +1582,7 @@ bool CTreeUsers::AjouteAuBatch(const CString& batch)
                     (n->valeur->GetNom() == plan || (u && PlanDuBatch(*u, n->valeur->GetNom()) == plan)))
                     present = true;
             if (present) {
-                Avertit(Message(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::GAMME_DEJA_BATCH));
+                Avertit(GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::GAMME_DEJA_BATCH, 0));
                 continue;
             }
         }
@@ -1591,7 +1591,7 @@ bool CTreeUsers::AjouteAuBatch(const CString& batch)
         e->SetNom(plan);
         gamme.AjouteElement(e);
         if (gamme.SauveSous(batch) != 0) {
-            Avertit(Message(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::IMPOSSIBLE_ECRIRE_FICHIER_BATCH));
+            Avertit(GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::IMPOSSIBLE_ECRIRE_FICHIER_BATCH, 0));
             return ajoute;
         }
         ajoute = true;
@@ -1623,7 +1623,7 @@ bool CTreeUsers::RetireDuBatch()
     }
     if (!retire) return false;
     if (gamme.SauveSous(batch) != 0) {
-        Avertit(Message(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::IMPOSSIBLE_ECRIRE_FICHIER_BATCH));
+        Avertit(GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::IMPOSSIBLE_ECRIRE_FICHIER_BATCH, 0));
         return false;
     }
     return true;
@@ -1684,7 +1684,7 @@ bool CTreeUsers::DeplaceDansBatch(const CString& batch, HTREEITEM cible)
     }
     // One write once every entry is back: a failed write is said, not taken for a move.
     if (insere && apres.SauveSous(batch) != 0) {
-        Avertit(Message(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::IMPOSSIBLE_ECRIRE_FICHIER_BATCH));
+        Avertit(GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::IMPOSSIBLE_ECRIRE_FICHIER_BATCH, 0));
         return false;
     }
     return insere;
