@@ -163,7 +163,7 @@ int SaisitGrille(NoyauAncien& k)
         v[0] = s.grille.pas1;
         n = 1;
     }
-    const int r = FormulaireGrille(k, c, n, 88, "Manuel<0-208", v);
+    const int r = FormulaireGrille(k, c, n, MNU_TITRE_GRILLE, "Manuel<0-208", v);
     if (r == 0) {
         s.grille.pas1 = v[0];
         if (n == 2) s.grille.pas2 = v[1];
