@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -108,8 +109,22 @@ void SpheresCellules::Prepare(const NCFacette* facettes, UINT debut, UINT fin)
                     p.rayonMax = std::max(p.rayonMax, g->rayon);
                 return false;
             });
-            if (p.fini)
-                std::sort(spheres.begin(), spheres.end(), [](const Sphere& u, const Sphere& v) { return u.x < v.x; });
+            if (p.fini) {
+                // The axis of the centres' widest spread (x on a tie).
+                float bas[3] = {0.0f, 0.0f, 0.0f}, haut[3] = {0.0f, 0.0f, 0.0f};
+                for (size_t i = 0; i < spheres.size(); ++i) {
+                    const float c[3] = {spheres[i].x, spheres[i].y, spheres[i].z};
+                    for (int a = 0; a < 3; ++a) {
+                        bas[a] = i == 0 ? c[a] : std::min(bas[a], c[a]);
+                        haut[a] = i == 0 ? c[a] : std::max(haut[a], c[a]);
+                    }
+                }
+                for (int a = 1; a < 3; ++a)
+                    if (haut[a] - bas[a] > haut[p.axe] - bas[p.axe]) p.axe = a;
+                auto cle = [axe = p.axe](const Sphere& s) { return axe == 0 ? s.x : axe == 1 ? s.y : s.z; };
+                std::sort(spheres.begin(), spheres.end(),
+                          [&](const Sphere& u, const Sphere& v) { return cle(u) < cle(v); });
+            }
             p.nombre = spheres.size();
             for (size_t i = 0; i < p.nombre; ++i) {
                 const Sphere& s = spheres[i];
@@ -127,6 +142,17 @@ void SpheresCellules::Prepare(const NCFacette* facettes, UINT debut, UINT fin)
         for (UINT k = a; k < b; ++k) m_completes[k] = facettes[debut + k].actif && Complete(facettes[debut + k]);
     });
     m_premiere = facettes + debut;
+    // Each sphere's rank in the run when its facet is a complete facet of the run, so that the
+    // scan leaves out the earlier ones four at a time.
+    m_rangs.resize(total);
+    PourMorceaux(UINT(total), 16384, [&](UINT a, UINT b) {
+        for (UINT s = a; s < b; ++s) {
+            const size_t k = size_t(m_facettes[s] - m_premiere);
+            m_rangs[s] = m_facettes[s] >= m_premiere && k < m_completes.size() && m_completes[k]
+                             ? int32_t(k)
+                             : std::numeric_limits<int32_t>::max();
+        }
+    });
 }
 
 bool SpheresCellules::Complete(const NCFacette& f) const
@@ -149,36 +175,36 @@ bool SpheresCellules::Proches(const NCFacette& f, float tol, std::vector<NCFacet
 {
     proches.clear();
     if (!std::isfinite(tol) || !Complete(f)) return false;
-    // The facets of the run before f that are left out: their places from the first.
-    const uintptr_t premiere = reinterpret_cast<uintptr_t>(m_premiere);
-    const char* const completes = m_completes.data();
-    const uintptr_t avant = sansPrecedentes && m_premiere && &f >= m_premiere && &f < m_premiere + m_completes.size()
-                                ? reinterpret_cast<uintptr_t>(&f) - premiere
-                                : 0;
+    // The facets of the run before f that are left out: those of a lower rank.
+    const int32_t avant = sansPrecedentes && m_premiere && &f >= m_premiere && &f < m_premiere + m_completes.size()
+                              ? int32_t(&f - m_premiere)
+                              : 0;
     for (CelluleEntite n = f.boites.GetPremier(); n; n = n->Suivant()) {
         const Place& p = m_placesCellules[size_t(m_places[size_t(Numero(n->valeur))])];
-        // A sphere that meets f's has its centre's x within the sum of the radii and the
-        // tolerance of f's, give or take the test's rounding (relative, and absolute where
+        // A sphere that meets f's has its centre's coordinate along the cell's axis within the
+        // sum of the radii and the tolerance of f's, give or take the test's rounding (relative, and absolute where
         // the squares fall below the floats' normal range), which the margin covers.
         const double somme = double(f.rayon) + double(p.rayonMax);
         const double portee = somme + double(tol) + (std::fabs(somme) + std::fabs(double(tol))) * 0x1p-16 + 1e-18;
-        const double bas = double(f.centre.x) - portee, haut = double(f.centre.x) + portee;
-        // A centre farther along y or z than the largest sum grown by 2^-11 fails the test: its
+        const float centre = p.axe == 0 ? f.centre.x : p.axe == 1 ? f.centre.y : f.centre.z;
+        const double bas = double(centre) - portee, haut = double(centre) + portee;
+        // A centre farther along an axis than the largest sum grown by 2^-11 fails the test: its
         // float square alone exceeds the squared sum by more than the test's band.
         const float limite = (f.rayon + p.rayonMax + tol) * (1.0f + 0x1p-10f);
         const float* xs = m_x.data() + p.debut;
         const float* ys = m_y.data() + p.debut;
         const float* zs = m_z.data() + p.debut;
-        size_t i =
-            size_t(std::lower_bound(xs, xs + p.nombre, bas, [](float x, double v) { return double(x) < v; }) - xs);
-        const size_t fin =
-            size_t(std::upper_bound(xs + i, xs + p.nombre, haut, [](double v, float x) { return v < double(x); }) - xs);
+        const float* cles = p.axe == 0 ? xs : p.axe == 1 ? ys : zs;
+        size_t i = size_t(
+            std::lower_bound(cles, cles + p.nombre, bas, [](float x, double v) { return double(x) < v; }) - cles);
+        const size_t fin = size_t(
+            std::upper_bound(cles + i, cles + p.nombre, haut, [](double v, float x) { return v < double(x); }) - cles);
         NCFacette* const* const facettes = m_facettes.data() + p.debut;
         const float* const rayons = m_rayons.data() + p.debut;
+        const int32_t* const rangs = m_rangs.data() + p.debut;
         auto essaie = [&](size_t k) {
+            if (rangs[k] < avant) return;
             NCFacette* g = facettes[k];
-            const uintptr_t ecart = reinterpret_cast<uintptr_t>(g) - premiere;
-            if (ecart < avant && completes[ecart / sizeof(NCFacette)]) return;
             if (g != &f && NCFacette::SpheresProches(f.centre.x, f.centre.y, f.centre.z, f.rayon, xs[k], ys[k], zs[k],
                                                      rayons[k], tol))
                 proches.push_back(g);
@@ -192,6 +218,7 @@ bool SpheresCellules::Proches(const NCFacette& f, float tol, std::vector<NCFacet
         const __m128 cx = _mm_set1_ps(f.centre.x), cy = _mm_set1_ps(f.centre.y), cz = _mm_set1_ps(f.centre.z);
         const __m128 ra = _mm_set1_ps(f.rayon), tolerance = _mm_set1_ps(tol);
         const __m128 marge = _mm_set1_ps(1.0f + 0x1p-18f), zero = _mm_setzero_ps();
+        const __m128i rangAvant = _mm_set1_epi32(avant);
         for (; i + 4 <= fin; i += 4) {
             const __m128 dx = _mm_sub_ps(cx, _mm_loadu_ps(xs + i));
             const __m128 dy = _mm_sub_ps(cy, _mm_loadu_ps(ys + i));
@@ -200,12 +227,16 @@ bool SpheresCellules::Proches(const NCFacette& f, float tol, std::vector<NCFacet
             const __m128 somme = _mm_add_ps(_mm_add_ps(ra, _mm_loadu_ps(rayons + i)), tolerance);
             const __m128 loin =
                 _mm_and_ps(_mm_cmpge_ps(somme, zero), _mm_cmpgt_ps(carre, _mm_mul_ps(_mm_mul_ps(somme, somme), marge)));
-            for (int restes = ~_mm_movemask_ps(loin) & 15; restes; restes &= restes - 1)
+            const __m128 precedente = _mm_castsi128_ps(
+                _mm_cmplt_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(rangs + i)), rangAvant));
+            for (int restes = ~_mm_movemask_ps(_mm_or_ps(loin, precedente)) & 15; restes; restes &= restes - 1)
                 essaie(i + size_t(__builtin_ctz(unsigned(restes))));
         }
 #endif
         for (; i < fin; ++i)
-            if (!(std::fabs(f.centre.y - ys[i]) > limite || std::fabs(f.centre.z - zs[i]) > limite)) essaie(i);
+            if (!(std::fabs(f.centre.x - xs[i]) > limite || std::fabs(f.centre.y - ys[i]) > limite ||
+                  std::fabs(f.centre.z - zs[i]) > limite))
+                essaie(i);
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/win32/WinTypes.h"
@@ -12,9 +13,10 @@ class NCBox3;
 class NCFacette;
 
 // The active facets of some cells of a grid as their enclosing spheres, each cell's sorted by
-// the centres' x, for a scan that asks, for many facets at a time and while the mesh stays as
+// the centres' coordinate along the axis they spread most on, for a scan that asks, for many facets at a time and while the mesh stays as
 // it is, which facets of their cells their spheres meet: a cell of a dense mesh lists some
-// hundreds of facets, of which a facet's sphere reaches a few dozen along x.
+// hundreds of facets, of which a facet's sphere reaches a few dozen along that axis (along x
+// alone, a cell where the surface faces x had all its facets within reach of each one's).
 class SpheresCellules {
 public:
     explicit SpheresCellules(const NCBox3& grille);
@@ -40,6 +42,7 @@ private:
         size_t nombre = 0;
         float rayonMax = 0.0f;
         bool fini = true;
+        int axe = 0; // the coordinate the cell's spheres are sorted by
     };
     long Numero(const NCBox* cellule) const;
 
@@ -55,6 +58,8 @@ private:
     // The run of facets prepared, and for each whether it is complete.
     const NCFacette* m_premiere = nullptr;
     std::vector<char> m_completes;
+    // By sphere: its facet's place in the run when that facet is complete, else the largest int.
+    std::vector<int32_t> m_rangs;
 };
 
 } // namespace NCPolyTool

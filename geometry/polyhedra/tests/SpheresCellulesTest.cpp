@@ -21,6 +21,15 @@ constexpr float Tol = 0.02f;
 
 void Nappe(Maillage& m, int n, int cellules) { Essai::Nappe(m, n, cellules, Tol); }
 
+// The same sheet facing x or y: its cells' centres spread over the two other axes only.
+void NappeTournee(Maillage& m, int n, int cellules, int face)
+{
+    Essai::Nappe(m, n, cellules, Tol, [face](float x, float y) {
+        const float h = 0.05f * std::sin(7.0f * x) * std::cos(5.0f * y);
+        return face == 0 ? NCVecteur3D(h, x, y) : NCVecteur3D(x, h, y);
+    });
+}
+
 // What a walk of f's cells finds: the other active facets whose spheres meet f's.
 std::set<const NCFacette*> Attendues(const NCFacette& f)
 {
@@ -37,9 +46,17 @@ TEST(SpheresCellules, TheFacetsFoundAreThoseAWalkOfTheCellsFinds)
 {
     // The large sheet has enough spheres for their cells to be filled on several threads; one
     // facet in eleven of it is checked.
-    for (const auto& [cotes, cellules] : std::vector<std::pair<int, int>>{{12, 1}, {12, 3}, {12, 5}, {110, 4}}) {
+    // The sheets facing x and y have their cells sorted along another axis than x.
+    struct Cas {
+        int cotes, cellules, face; // face: -1 the sheet over x and y, else the axis it faces
+    };
+    for (const auto& [cotes, cellules, face] :
+         std::vector<Cas>{{12, 1, -1}, {12, 3, -1}, {12, 5, -1}, {110, 4, -1}, {12, 3, 0}, {40, 4, 0}, {40, 4, 1}}) {
         Maillage m;
-        Nappe(m, cotes, cellules);
+        if (face < 0)
+            Nappe(m, cotes, cellules);
+        else
+            NappeTournee(m, cotes, cellules, face);
         NCFacette* facettes = m.poly.tabFacettes->GetElements();
         const UINT n = m.poly.tabFacettes->GetNombre();
         facettes[40].actif = 0; // a deleted facet is never found
