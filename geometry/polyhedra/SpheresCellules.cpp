@@ -214,10 +214,13 @@ bool SpheresCellules::Proches(const NCFacette& f, float tol, std::vector<NCFacet
         // the centres beyond the float square of the sum grown by 2^-18 lies beyond the exact
         // square grown by 2^-20 (the float products lose at most 2^-24 each, or the next
         // subnormal, which a float above that square exceeds anyway), where the test fails.
-        // The others are tested one by one.
+        // One within the float square of the sum shrunk by 2^-18 lies within the exact square,
+        // where the test passes, while that square is a normal float. The others are tested one
+        // by one.
         const __m128 cx = _mm_set1_ps(f.centre.x), cy = _mm_set1_ps(f.centre.y), cz = _mm_set1_ps(f.centre.z);
         const __m128 ra = _mm_set1_ps(f.rayon), tolerance = _mm_set1_ps(tol);
         const __m128 marge = _mm_set1_ps(1.0f + 0x1p-18f), zero = _mm_setzero_ps();
+        const __m128 margeBasse = _mm_set1_ps(1.0f - 0x1p-18f), normale = _mm_set1_ps(0x1p-60f);
         const __m128i rangAvant = _mm_set1_epi32(avant);
         for (; i + 4 <= fin; i += 4) {
             const __m128 dx = _mm_sub_ps(cx, _mm_loadu_ps(xs + i));
@@ -225,12 +228,22 @@ bool SpheresCellules::Proches(const NCFacette& f, float tol, std::vector<NCFacet
             const __m128 dz = _mm_sub_ps(cz, _mm_loadu_ps(zs + i));
             const __m128 carre = _mm_add_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)), _mm_mul_ps(dz, dz));
             const __m128 somme = _mm_add_ps(_mm_add_ps(ra, _mm_loadu_ps(rayons + i)), tolerance);
+            const __m128 carreSomme = _mm_mul_ps(somme, somme);
             const __m128 loin =
-                _mm_and_ps(_mm_cmpge_ps(somme, zero), _mm_cmpgt_ps(carre, _mm_mul_ps(_mm_mul_ps(somme, somme), marge)));
+                _mm_and_ps(_mm_cmpge_ps(somme, zero), _mm_cmpgt_ps(carre, _mm_mul_ps(carreSomme, marge)));
             const __m128 precedente = _mm_castsi128_ps(
                 _mm_cmplt_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(rangs + i)), rangAvant));
-            for (int restes = ~_mm_movemask_ps(_mm_or_ps(loin, precedente)) & 15; restes; restes &= restes - 1)
-                essaie(i + size_t(__builtin_ctz(unsigned(restes))));
+            const int sures = _mm_movemask_ps(
+                _mm_and_ps(_mm_cmpge_ps(somme, normale), _mm_cmple_ps(carre, _mm_mul_ps(carreSomme, margeBasse))));
+            for (int restes = ~_mm_movemask_ps(_mm_or_ps(loin, precedente)) & 15; restes; restes &= restes - 1) {
+                const int l = __builtin_ctz(unsigned(restes));
+                if (!(sures >> l & 1)) {
+                    essaie(i + size_t(l));
+                    continue;
+                }
+                NCFacette* g = facettes[i + size_t(l)];
+                if (g != &f) proches.push_back(g);
+            }
         }
 #endif
         for (; i < fin; ++i)

@@ -143,6 +143,23 @@ TEST(SpheresCellules, SpheresThatJustMeetOnceTheSumIsRoundedAreFound)
         std::vector<NCFacette*> trouvees;
         ASSERT_TRUE(spheres.Proches(f, Tol, trouvees));
         EXPECT_NE(std::find(trouvees.begin(), trouvees.end(), &g), trouvees.end()) << centre.y << " " << centre.z;
+        // The next floats out, up to the first where the test fails: every other facet of the
+        // cell there (so that the scan measures them four at a time) is found while it passes.
+        NCVecteur3D loin = centre;
+        const UINT n = m.poly.tabFacettes->GetNombre();
+        for (int pas = 0; pas < 64; ++pas) {
+            float& c = loin.x != 0.0f ? loin.x : loin.y != 0.0f ? loin.y : loin.z;
+            c = std::nextafter(c, 2.0f * c);
+            for (UINT k = 1; k < n; ++k) {
+                facettes[k].centre = loin;
+                facettes[k].rayon = r;
+            }
+            spheres.Prepare(facettes, 0, n);
+            ASSERT_TRUE(spheres.Proches(f, Tol, trouvees));
+            const bool proche = NCFacette::SpheresProches(f, g, Tol);
+            EXPECT_EQ(trouvees.size(), proche ? size_t(n - 1) : 0u) << pas;
+            if (!proche) break;
+        }
     }
 }
 
