@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/files/TexteValeurs.h"
 #include "machine/state/NCEtat.h"
 #include "plan/process/NCGamme.h"
 #include "services/application/ObjetsProgramme.h"
@@ -113,15 +114,12 @@ void NCDocumentStatut::AjouteRepere(const CString& nom, const float u[3], const 
     const struct {
         const char* lettre;
         const float* vecteur;
-        const char* format;
-    } vecteurs[] = {{"u", u, " (%5.3f, %5.3f, %5.3f)    "},
-                    {"v", v, " (%5.3f, %5.3f, %5.3f)    "},
-                    {"w", w, " (%5.3f, %5.3f, %5.3f)    "},
-                    {"t", t, " (%5.3f, %5.3f, %5.3f) "}};
+        const char* fin;
+    } vecteurs[] = {{"u", u, ")    "}, {"v", v, ")    "}, {"w", w, ")    "}, {"t", t, ") "}};
     for (const auto& e : vecteurs) {
         Complete(e.lettre, COULEUR_NOIR, true, false);
-        CString texte;
-        texte.Format(e.format, double(e.vecteur[0]), double(e.vecteur[1]), double(e.vecteur[2]));
+        const CString texte = " (" + TexteFixe(e.vecteur[0], 3, 5) + ", " + TexteFixe(e.vecteur[1], 3, 5) + ", " +
+                              TexteFixe(e.vecteur[2], 3, 5) + e.fin;
         Complete(texte, COULEUR_NOIR, false, false);
     }
     m_bRienEcrit = false;

@@ -168,9 +168,7 @@ void CComparaisonDlgGenerale::MiseEnPage()
 
 void CComparaisonDlgGenerale::EcritLibelle(int k, float valeur)
 {
-    char texte[64];
-    std::snprintf(texte, sizeof texte, "%.3f", double(valeur));
-    if (GetDlgItem(LIBELLES[k])) SetDlgItemText(LIBELLES[k], texte);
+    if (GetDlgItem(LIBELLES[k])) SetDlgItemText(LIBELLES[k], TexteFixe(valeur, 3));
 }
 
 void CComparaisonDlgGenerale::Invalide()
