@@ -198,13 +198,11 @@ void NCGamme::Execute(int mode)
         if (!IsMachinePrete(machine)) {
             machine.FermeFichiersErreurs();
             const CString nom = GetMachine(m)->GetNom();
-            // A box says it with a window; the batch's journal without one.
             AfficheAvertissementTexte(MsgSimulationImpossible::MACHINE_PAS_PRETE, 0, nom.c_str());
-            if (IsModeBatch())
-                EcritJournalGamme(
-                    (GetMessage(3, MsgSimulationImpossible::GROUPE, MsgSimulationImpossible::MACHINE_PAS_PRETE, 0) +
-                     " " + nom)
-                        .c_str());
+            EcritJournalGamme(
+                (GetMessage(3, MsgSimulationImpossible::GROUPE, MsgSimulationImpossible::MACHINE_PAS_PRETE, 0) + " " +
+                 nom)
+                    .c_str());
             return;
         }
     }
