@@ -9,7 +9,9 @@
 // the heap it adds (counted by the allocator, so that pages freed by earlier runs do not hide
 // it), the recorded size and the heap the saved states hold, each per block; the sizes show
 // how they grow.
-// With ORVANIX_PLAN_EMPREINTE set, a hash of the records each run made is printed.
+// With ORVANIX_PLAN_EMPREINTE set, a hash of the records each run made is printed; with
+// ORVANIX_PLAN_DETAIL set, the records' bytes a block by kind (the record and its tables) and
+// the store's own (sequence and chunk heads).
 // Speed: ours in the thread's processor time, rs274's in wall time (its start included) and in
 // the processor time of the child, which a loaded machine disturbs least; both in turn on the
 // same program, with their ratio beside its goal (PlanContreRs274).
@@ -132,6 +134,27 @@ uint64_t EmpreinteRecords(const NCConsult::ListeRecords& liste)
     return h;
 }
 
+// The records' bytes a block by kind, then the sequence's and the lists' own, to stderr.
+void EcritDetail(const NCConsult::ListeRecords& liste, int nombreBlocs)
+{
+    std::vector<double> octets(NCConsult::NB_TYPES_RECORDS, 0.0), nombres(NCConsult::NB_TYPES_RECORDS, 0.0);
+    double records = 0;
+    for (UINT n = 0; n < liste.GetNombre(); ++n) {
+        const NCConsult::Record* r = liste.GetRecord(n);
+        const UINT taille = liste.GetTailleRecord(r);
+        octets[size_t(r->GetType())] += taille;
+        nombres[size_t(r->GetType())] += 1;
+        records += taille;
+    }
+    for (int k = 0; k < NCConsult::NB_TYPES_RECORDS; ++k)
+        if (nombres[size_t(k)] > 0)
+            std::fprintf(stderr, "  %-16s %.3f a block, %.1f bytes each, %.1f bytes a block\n",
+                         NCConsult::NomsRecords[k], nombres[size_t(k)] / nombreBlocs,
+                         octets[size_t(k)] / nombres[size_t(k)], octets[size_t(k)] / nombreBlocs);
+    std::fprintf(stderr, "  records %.1f, whole store %.1f bytes a block\n", records / nombreBlocs,
+                 double(liste.GetTailleMemoire()) / nombreBlocs);
+}
+
 // Heap bytes the saved states of a store hold: freed, then made again by the same replay (a
 // copy of one saved state does not hold all that the replay gives each).
 double OctetsEtatsOptim(NCConsult::ListeRecords& liste)
@@ -219,6 +242,7 @@ void RecalculPlan(benchmark::State& state)
         if (std::getenv("ORVANIX_PLAN_EMPREINTE"))
             std::fprintf(stderr, "records of %d blocks: %u, hash %016llx\n", nombreBlocs, liste->GetNombre(),
                          static_cast<unsigned long long>(EmpreinteRecords(*liste)));
+        if (std::getenv("ORVANIX_PLAN_DETAIL")) EcritDetail(*liste, nombreBlocs);
         octetsEtats = OctetsEtatsOptim(*liste) / nombreBlocs;
         blocs += nombreBlocs;
         SetGammeCourante(nullptr);

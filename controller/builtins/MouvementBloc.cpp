@@ -495,7 +495,7 @@ bool CUlvo::MouvementCirculaire()
     if (m_modal.IsCercleEcrit(4)) tours = int(Reel(m_def.ElementSysteme(VS_CIR, 4)));
     const float angle = AngleArc(s, e, centre, normale, tours);
 
-    canal->m_nCercleG = genre;
+    canal->m_nCercleG = static_cast<signed char>(genre);
     canal->m_centre = centre;
     canal->m_fRayon = rayon;
     canal->m_debut = s;

@@ -266,7 +266,7 @@ NCConsult::Record* NCExecCorrection::CopieRecord(const Record* r)
     if (k == NCConsult::GROUPE || k == NCConsult::CIRCULAIRE || k == NCConsult::PASSANT ||
         k == NCConsult::RESET_POSITION || k == NCConsult::FEEDRAT || k == NCConsult::SPINDL) {
         copiedRecord = const_cast<Record*>(r);
-        outputStore->AjouteReference(copiedRecord);
+        outputStore->AjouteReference(copiedRecord, *inputStore);
         return copiedRecord;
     }
     copiedRecord = outputStore->AjouteRecord(r->GetType());

@@ -18,9 +18,53 @@ namespace NCConsult {
 
 void SequenceRecords::NouveauBloc()
 {
-    m_blocs.push_back(new unsigned char[TAILLE_OCTETS_BLOC]());
-    m_pLibre = m_blocs.back();
+    auto* brut = static_cast<unsigned char*>(::operator new(TAILLE_TETE + TAILLE_OCTETS_BLOC));
+    unsigned char* bloc = brut + TAILLE_TETE;
+    std::memset(bloc, 0, TAILLE_OCTETS_BLOC);
+    Detenteurs(bloc) = 1;
+    m_blocs.push_back(bloc);
+    m_pLibre = bloc;
     m_nLibres = TAILLE_BLOC;
+}
+
+void SequenceRecords::Lache(unsigned char* bloc)
+{
+    if (__atomic_sub_fetch(&Detenteurs(bloc), 1u, __ATOMIC_ACQ_REL) == 0) ::operator delete(bloc - TAILLE_TETE);
+}
+
+void SequenceRecords::RendPrive(UINT b)
+{
+    unsigned char* bloc = m_blocs[b];
+    if (__atomic_load_n(&Detenteurs(bloc), __ATOMIC_ACQUIRE) == 1) return;
+    auto* brut = static_cast<unsigned char*>(::operator new(TAILLE_TETE + TAILLE_OCTETS_BLOC));
+    unsigned char* copie = brut + TAILLE_TETE;
+    std::memcpy(copie, bloc, TAILLE_OCTETS_BLOC);
+    Detenteurs(copie) = 1;
+    if (m_pLibre >= bloc && m_pLibre <= bloc + TAILLE_BLOC * TAILLE_ENTREE) m_pLibre = copie + (m_pLibre - bloc);
+    m_blocs[b] = copie;
+    Lache(bloc);
+}
+
+void SequenceRecords::PartageDernierBloc(const SequenceRecords& autre)
+{
+    if (&autre == this || m_nLibres != 0 || m_blocs.empty()) return;
+    const size_t b = m_blocs.size() - 1;
+    if (b >= autre.m_blocs.size() || autre.m_nNombre < (b + 1) * TAILLE_BLOC) return;
+    unsigned char* sien = autre.m_blocs[b];
+    unsigned char* mien = m_blocs[b];
+    if (sien == mien || std::memcmp(sien, mien, TAILLE_BLOC * TAILLE_ENTREE) != 0) return;
+    __atomic_add_fetch(&Detenteurs(sien), 1u, __ATOMIC_ACQ_REL);
+    m_blocs[b] = sien;
+    m_pLibre = sien + TAILLE_BLOC * TAILLE_ENTREE;
+    Lache(mien);
+}
+
+size_t SequenceRecords::GetTaille() const
+{
+    size_t taille = m_blocs.size() * sizeof(unsigned char*);
+    for (unsigned char* b : m_blocs)
+        taille += (TAILLE_TETE + TAILLE_OCTETS_BLOC) / __atomic_load_n(&Detenteurs(b), __ATOMIC_ACQUIRE);
+    return taille;
 }
 
 void SequenceRecords::InsereApres(UINT p, Record* r)
@@ -29,6 +73,8 @@ void SequenceRecords::InsereApres(UINT p, Record* r)
         Ajoute(r);
         return;
     }
+    // Every block from the insertion on is written: none of them is shared any more.
+    for (UINT b = (p + 1) / TAILLE_BLOC; b < m_blocs.size(); ++b) RendPrive(b);
     Ajoute(Get(m_nNombre - 1));
     for (UINT i = m_nNombre - 2; i > p + 1; --i) Ecrit(Entree(i), Get(i - 1));
     Ecrit(Entree(p + 1), r);
@@ -36,7 +82,7 @@ void SequenceRecords::InsereApres(UINT p, Record* r)
 
 void SequenceRecords::Vide()
 {
-    for (unsigned char* b : m_blocs) delete[] b;
+    for (unsigned char* b : m_blocs) Lache(b);
     m_blocs.clear();
     m_nNombre = 0;
     m_pLibre = nullptr;
@@ -125,9 +171,10 @@ Record* ListeRecords::AjouteRecord(int k)
     return r;
 }
 
-void ListeRecords::AjouteReference(Record* r)
+void ListeRecords::AjouteReference(Record* r, const ListeRecords& proprietaire)
 {
     m_sequence.Ajoute(r);
+    m_sequence.PartageDernierBloc(proprietaire.m_sequence);
     m_fin.Set(m_sequence.GetNombre(), 0);
 }
 

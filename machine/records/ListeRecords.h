@@ -33,7 +33,10 @@ class RecordProgCall;
 // Blocks of 256 entries that never move, reached through a table of blocks so that any
 // entry costs the same to read. An entry keeps the 48 bits of a user-space address (6 bytes
 // in place of 8), read as one 8-byte word masked, each block having 2 bytes past its last
-// entry for that.
+// entry for that. A full block that holds the same entries as the block of the same place
+// in another sequence is shared with it (the executed store of a channel lists the decoded
+// records in their order): a count of holders before each block, a block copied before
+// either holder changes it.
 class SequenceRecords {
 public:
     static constexpr UINT TAILLE_BLOC = 256;
@@ -57,11 +60,20 @@ public:
     // Inserts r after entry p, every later entry moving one place up.
     void InsereApres(UINT p, Record* r);
     void Vide();
-    // Memory of the blocks.
-    size_t GetTaille() const { return m_blocs.size() * (TAILLE_OCTETS_BLOC + sizeof(unsigned char*)); }
+    // The last block, when just filled, is given up for the block of the same place in
+    // autre when that one is full and holds the same entries.
+    void PartageDernierBloc(const SequenceRecords& autre);
+    // Memory of the blocks, a shared block counted once over its holders.
+    size_t GetTaille() const;
 
 private:
     static constexpr UINT TAILLE_OCTETS_BLOC = TAILLE_BLOC * TAILLE_ENTREE + 2;
+    // The holders' count, in the 8 bytes before a block's entries.
+    static constexpr size_t TAILLE_TETE = 8;
+    static UINT& Detenteurs(unsigned char* bloc) { return *reinterpret_cast<UINT*>(bloc - TAILLE_TETE); }
+    static void Lache(unsigned char* bloc);
+    // Block b copied first when another sequence holds it too.
+    void RendPrive(UINT b);
     static constexpr std::uint64_t MASQUE = (std::uint64_t(1) << 48) - 1;
 
     static Record* Lit(const unsigned char* e)
@@ -143,7 +155,9 @@ public:
     // Appends a record that another store owns and that lives as long as this one: the
     // executed store of a channel refers to the decoded records it would copy field for
     // field, the running machine emptying and releasing the two stores together.
-    void AjouteReference(Record* r);
+    // proprietaire: the store that owns r, whose sequence blocks this one's share while
+    // they list the same records.
+    void AjouteReference(Record* r, const ListeRecords& proprietaire);
 
     Record* GetRecord(UINT n) const { return n < m_sequence.GetNombre() ? m_sequence.Get(n) : nullptr; }
     UINT GetNombre() const { return m_sequence.GetNombre(); }

@@ -75,6 +75,7 @@ public:
 private:
     static constexpr bool kSources = std::is_base_of_v<RecordCanal, T>;
     static constexpr size_t kTete = kSources ? sizeof(SourcesRecords) : 0;
+    static constexpr size_t kOctetsSources = kSources ? SourcesRecords::OCTETS_RECORD : 0;
     static_assert(alignof(T) <= alignof(std::max_align_t) && kTete % alignof(T) == 0);
 
     T* Premier(void* morceau) const { return reinterpret_cast<T*>(static_cast<char*>(morceau) + kTete); }
@@ -105,7 +106,7 @@ template <class T>
 void ListeType<T>::NouveauBloc()
 {
     for (UINT m = 0; m * m_nParMorceau < m_nTailleBloc; ++m) {
-        const size_t taille = kTete + sizeof(T) * m_nParMorceau + (kSources ? m_nParMorceau : 0);
+        const size_t taille = kTete + (sizeof(T) + kOctetsSources) * m_nParMorceau;
         void* morceau = std::malloc(taille);
         if (!morceau) throw std::bad_alloc();
         T* premier = Premier(morceau);
@@ -157,7 +158,7 @@ void ListeType<T>::VideRecords()
 template <class T>
 size_t ListeType<T>::TailleMemoire() const
 {
-    size_t taille = m_morceaux.size() * (kTete + (sizeof(T) + (kSources ? 1 : 0)) * m_nParMorceau);
+    size_t taille = m_morceaux.size() * (kTete + (sizeof(T) + kOctetsSources) * m_nParMorceau);
     if constexpr (kSources)
         for (void* morceau : m_morceaux) taille += static_cast<const SourcesRecords*>(morceau)->GetTaille();
     return taille;

@@ -8,7 +8,6 @@
 #include "platform/win32/WinTypes.h"
 
 struct NCCercleMouvement {
-    int m_nCercleG = 2; // the interpolation code of the circle
     NCVecteurPlat m_centre;
     float m_fRayon = 0.0f;
     NCVecteurPlat m_debut;
@@ -16,6 +15,9 @@ struct NCCercleMouvement {
     NCVecteurPlat m_axe;   // unit normal of the circle's plane
     int m_nTours = 0;      // whole turns added to the arc
     float m_fAngle = 0.0f; // swept angle
+    // The interpolation code of the circle (2 or 3), last: a circular record's own bytes then
+    // follow it in the same word, and the record takes 120 bytes in place of 128.
+    signed char m_nCercleG = 2;
 
     void SetCercle(const NCCercleMouvement& autre) { *this = autre; }
 };

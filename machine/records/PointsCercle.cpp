@@ -1,10 +1,19 @@
 #include "machine/records/PointsCercle.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "machine/records/RecordsMouvement.h"
 
 namespace NCConsult {
+
+namespace {
+
+// The circle's fields, without the padding after them: a circular record keeps its own bytes
+// there, and a copy of the circle does not carry them.
+constexpr size_t kOctetsCercle = offsetof(NCCercleMouvement, m_nCercleG) + sizeof(NCCercleMouvement::m_nCercleG);
+
+} // namespace
 
 bool PointsCercle::Egale(const Entree& e, const RecordMouvementCirculaire& c)
 {
@@ -12,7 +21,7 @@ bool PointsCercle::Egale(const Entree& e, const RecordMouvementCirculaire& c)
     // more than the point it saves.
     const NCCercleMouvement& cercle = c;
     return e.valide && e.cle.points == c.GetNombrePas() && e.cle.registres == c.GetNombreRegistres() &&
-           std::memcmp(&e.cle.cercle, &cercle, sizeof cercle) == 0 &&
+           std::memcmp(&e.cle.cercle, &cercle, kOctetsCercle) == 0 &&
            std::memcmp(e.cle.coordonnees, c.m_coordonnees, sizeof e.cle.coordonnees) == 0;
 }
 

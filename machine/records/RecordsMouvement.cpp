@@ -88,11 +88,20 @@ namespace {
 // - byte rises: the first rise in 16 bits, then each rise as its difference from the one
 //   before in a signed byte (the rise of the last point kept whole too). The times of
 //   equal steps rise alike within a binade, so an arc's point takes 1 byte;
-// - 16-bit rises, for the records whose rises vary more (and after a binade is crossed).
+// - 16-bit rises, for the records whose rises vary more (and after a binade is crossed);
+// - even rises: the byte form's head alone, every rise being the first one. An arc's times
+//   mostly rise so: its register numbers and times then fit inside the record, and the
+//   first time that rises otherwise moves them to byte rises on the heap.
 constexpr UINT kTeteCompacts = 10;
 constexpr UINT kTeteOctets = 14;
 constexpr UINT kPointsCompactsMin = 5;   // fewer points take less room as floats
 constexpr UINT kPointsCompactsMax = 256; // a time is read by summing the rises before it
+constexpr UINT kTailleReguliers = (kTeteOctets + 3) / 4 * 4;
+
+enum FormeCompacte { SEIZE_BITS, OCTETS, REGULIERS };
+
+// The compact form of the two form bits of a record's tables.
+FormeCompacte FormeDe(bool compacts, bool octets) { return !octets ? SEIZE_BITS : compacts ? REGULIERS : OCTETS; }
 
 std::uint32_t Lit32(const unsigned char* z)
 {
@@ -116,14 +125,15 @@ void Ecrit16(unsigned char* z, UINT v)
     std::memcpy(z, &w, 2);
 }
 
-float TempsCompact(const unsigned char* z, UINT p, bool octets)
+float TempsCompact(const unsigned char* z, UINT p, FormeCompacte forme)
 {
     const UINT ecrits = Lit16(z + 8);
     if (p >= ecrits) return 0.0f;
     // The last time written is kept whole: the usual read, the record's end, needs no sum.
     if (p + 1 == ecrits) return std::bit_cast<float>(Lit32(z));
     std::uint32_t bits = Lit32(z + 4);
-    if (!octets) {
+    if (forme == REGULIERS) return std::bit_cast<float>(p ? bits + std::uint32_t(p) * Lit16(z + 10) : bits);
+    if (forme == SEIZE_BITS) {
         for (UINT k = 1; k <= p; ++k) bits += Lit16(z + kTeteCompacts + 2 * (k - 1));
         return std::bit_cast<float>(bits);
     }
@@ -139,8 +149,9 @@ float TempsCompact(const unsigned char* z, UINT p, bool octets)
 }
 
 // Appends the time of point p when it is the next one and its rise fits the form.
-bool AjouteTempsCompact(unsigned char* z, UINT p, float t, bool octets)
+bool AjouteTempsCompact(unsigned char* z, UINT p, float t, FormeCompacte forme)
 {
+    const bool octets = forme != SEIZE_BITS;
     const UINT ecrits = Lit16(z + 8);
     const std::uint32_t bits = std::bit_cast<std::uint32_t>(t);
     if (p != ecrits) return false;
@@ -152,6 +163,8 @@ bool AjouteTempsCompact(unsigned char* z, UINT p, float t, bool octets)
             Ecrit16(z + kTeteCompacts + 2 * (p - 1), montee);
         } else if (p == 1) {
             Ecrit16(z + 10, montee);
+        } else if (forme == REGULIERS) {
+            if (montee != Lit16(z + 10)) return false;
         } else {
             const int d = int(montee) - int(Lit16(z + 12));
             if (d < -128 || d > 127) return false;
@@ -173,7 +186,7 @@ UINT AjouteTempsOctets(unsigned char* z, UINT p, UINT n, const float* t)
     UINT k = 0;
     // The first two points make the head.
     for (; k < n && p + k < 2; ++k)
-        if (!AjouteTempsCompact(z, p + k, t[k], true)) return k;
+        if (!AjouteTempsCompact(z, p + k, t[k], OCTETS)) return k;
     if (k == n || p + k != Lit16(z + 8)) return k;
     // Then the rises' differences, the head's last time and last rise kept in hand.
     const UINT debut = k;
@@ -249,6 +262,7 @@ void RecordMouvementGroupe::AlloueUtiles()
     }
     // More points than bits: the flags follow the times in the heap block (a record of that
     // many points has one).
+    if ((m_tables & (INTERNE | FORMES_TEMPS)) == (INTERNE | TEMPS_REGULIERS)) MetSurTas();
     if ((m_tables & INTERNE) || !Tas()) return;
     if (!(m_tables & UTILES)) {
         const UINT taille = Taille(m_tables);
@@ -297,6 +311,25 @@ void RecordMouvementGroupe::Libere()
     m_tables = 0;
 }
 
+void RecordMouvementGroupe::MetSurTas()
+{
+    const unsigned char ancienne = m_tables;
+    unsigned char interne[sizeof m_interne];
+    std::memcpy(interne, m_interne, sizeof interne);
+    auto tables = static_cast<unsigned char>(ancienne & ~INTERNE);
+    const bool dedans = m_nRegistres <= kMotsInternes - kMotsTas;
+    if (dedans) tables = static_cast<unsigned char>(tables | REGISTRES_DEDANS);
+    auto* bloc = static_cast<unsigned char*>(std::calloc(Taille(tables), 1));
+    if (!bloc) throw std::bad_alloc();
+    const UINT registres = m_nRegistres * UINT(sizeof(int));
+    if (!dedans) std::memcpy(bloc, interne, registres);
+    std::memcpy(bloc + TailleTete(tables), interne + TailleTete(ancienne), TailleTemps(ancienne));
+    std::memset(m_interne, 0, sizeof m_interne);
+    SetTas(bloc);
+    if (dedans) std::memcpy(m_interne + kMotsTas, interne, registres);
+    m_tables = tables;
+}
+
 inline UINT RecordMouvementGroupe::Taille(unsigned char tables) const
 {
     if (!(tables & (NOMINAL | CORRIGE | CERCLE))) return 0;
@@ -315,6 +348,7 @@ inline UINT RecordMouvementGroupe::TailleTete(unsigned char tables) const
 
 inline UINT RecordMouvementGroupe::TailleTemps(unsigned char tables) const
 {
+    if ((tables & FORMES_TEMPS) == TEMPS_REGULIERS) return kTailleReguliers;
     if (tables & TEMPS_OCTETS) return (kTeteOctets + m_nPoints - 2 + 3) / 4 * 4;
     if (tables & TEMPS_COMPACTS) return (kTeteCompacts + 2 * (m_nPoints - 1) + 3) / 4 * 4;
     return m_nPoints * 4;
@@ -333,6 +367,14 @@ void RecordMouvementGroupe::AlloueTables(UINT m, UINT n, unsigned char tables, i
     if (m > 0xFFFF) throw std::length_error("group record of more registers than a machine has");
     m_nRegistres = static_cast<unsigned short>(m);
     m_nPoints = n;
+    // A circle's points come from the circle: its register numbers and its times, while they
+    // rise evenly, fit inside the record.
+    if (tables == CERCLE && formeTemps < 0 && n >= kPointsCompactsMin && n <= kPointsCompactsMax &&
+        m * sizeof(int) + kTailleReguliers <= sizeof m_interne) {
+        std::memset(m_interne, 0, sizeof m_interne);
+        m_tables = static_cast<unsigned char>(tables | INTERNE | TEMPS_REGULIERS);
+        return;
+    }
     const UINT taille = Taille(tables);
     if (taille <= sizeof m_interne) {
         std::memset(m_interne, 0, sizeof m_interne);
@@ -355,7 +397,7 @@ float RecordMouvementGroupe::GetTempsPoint(UINT p) const
 {
     const unsigned char* z = ZoneTemps();
     if (!z || p >= m_nPoints) return 0.0f;
-    if (m_tables & FORMES_TEMPS) return TempsCompact(z, p, (m_tables & TEMPS_OCTETS) != 0);
+    if (m_tables & FORMES_TEMPS) return TempsCompact(z, p, FormeDe(m_tables & TEMPS_COMPACTS, m_tables & TEMPS_OCTETS));
     return reinterpret_cast<const float*>(z)[p];
 }
 
@@ -368,7 +410,7 @@ void RecordMouvementGroupe::SetTempsPoint(UINT p, float t)
         reinterpret_cast<float*>(z)[p] = t;
         return;
     }
-    if ((m_tables & TEMPS_OCTETS) && AjouteTempsCompact(z, p, t, true)) return;
+    if ((m_tables & FORMES_TEMPS) == TEMPS_OCTETS && AjouteTempsCompact(z, p, t, OCTETS)) return;
     ChangeTempsPoint(p, t);
 }
 
@@ -382,22 +424,30 @@ void RecordMouvementGroupe::SetTempsPoints(UINT p, UINT n, const float* t)
         return;
     }
     UINT k = 0;
-    if (m_tables & TEMPS_OCTETS) k = AjouteTempsOctets(z, p, n, t);
+    if ((m_tables & FORMES_TEMPS) == TEMPS_OCTETS) k = AjouteTempsOctets(z, p, n, t);
+    if ((m_tables & FORMES_TEMPS) == TEMPS_REGULIERS)
+        while (k < n && AjouteTempsCompact(z, p + k, t[k], REGULIERS)) ++k;
     for (; k < n; ++k) SetTempsPoint(p + k, t[k]);
 }
 
 void RecordMouvementGroupe::ChangeTempsPoint(UINT p, float t)
 {
     unsigned char* z = ZoneTemps();
-    // A time the form cannot take moves the times to the next larger form: byte rises, 16-bit
-    // rises, floats.
+    // A time the form cannot take moves the times to the next larger form: even rises, byte
+    // rises, 16-bit rises, floats.
+    if ((m_tables & FORMES_TEMPS) == TEMPS_REGULIERS) {
+        if (AjouteTempsCompact(z, p, t, REGULIERS)) return;
+        if (m_tables & INTERNE) MetSurTas();
+        ChangeFormeTemps(TEMPS_OCTETS);
+        z = ZoneTemps();
+    }
     if (m_tables & TEMPS_OCTETS) {
-        if (AjouteTempsCompact(z, p, t, true)) return;
+        if (AjouteTempsCompact(z, p, t, OCTETS)) return;
         ChangeFormeTemps(TEMPS_COMPACTS);
         z = ZoneTemps();
     }
     if (m_tables & TEMPS_COMPACTS) {
-        if (AjouteTempsCompact(z, p, t, false)) return;
+        if (AjouteTempsCompact(z, p, t, SEIZE_BITS)) return;
         ChangeFormeTemps(0);
         z = ZoneTemps();
     }
@@ -433,7 +483,8 @@ void RecordMouvementGroupe::ChangeFormeTemps(unsigned char forme)
     std::memcpy(bloc, Bloc(), tete);
     unsigned char* z = static_cast<unsigned char*>(bloc) + tete;
     if (forme) {
-        for (UINT k = 0; k < ecrits; ++k) AjouteTempsCompact(z, k, t[k], (forme & TEMPS_OCTETS) != 0);
+        for (UINT k = 0; k < ecrits; ++k)
+            AjouteTempsCompact(z, k, t[k], FormeDe(forme & TEMPS_COMPACTS, forme & TEMPS_OCTETS));
     } else {
         std::memcpy(z, t, n * sizeof(float));
     }

@@ -140,9 +140,10 @@ public:
     const void* GetBlocTables() const { return Bloc(); }
     // Point times: whether the record has them, the time of point p (0 until written) and its
     // writing. Times on the heap are kept as the first time and, for each later point, the
-    // rise of the float's bit pattern while they rise in the order of the points: a rise as
-    // its difference from the one before in a byte while they differ that little (an arc's
-    // points take 1 byte each in place of 4), else in 16 bits, else the times are floats.
+    // rise of the float's bit pattern while they rise in the order of the points: one rise
+    // while all are the same (an arc's times then live inside the record with its register
+    // numbers), a rise as its difference from the one before in a byte while they differ
+    // that little (1 byte a point in place of 4), else in 16 bits, else the times are floats.
     bool HasTempsPoints() const { return Bloc() != nullptr; }
     float GetTempsPoint(UINT p) const;
     void SetTempsPoint(UINT p, float t);
@@ -185,6 +186,8 @@ protected:
         REGISTRES_DEDANS = 128
     };
     static constexpr unsigned char FORMES_TEMPS = TEMPS_COMPACTS | TEMPS_OCTETS;
+    // Both bits: every rise of the times is the first one (a circle's, inside the record).
+    static constexpr unsigned char TEMPS_REGULIERS = FORMES_TEMPS;
     // The tables' block; the times in formeTemps (0 floats, TEMPS_COMPACTS, TEMPS_OCTETS), or
     // for -1 in the smallest form for the number of points.
     void AlloueTables(UINT m, UINT n, unsigned char tables, int formeTemps = -1);
@@ -213,8 +216,11 @@ private:
     // The flags kept aside while the tables are made again, then given back.
     void GardeUtiles(unsigned char* utiles) const;
     void RendUtiles(const unsigned char* utiles);
-    // The times written so far moved into another form (0 floats, TEMPS_COMPACTS).
+    // The times written so far moved into another form (0 floats, TEMPS_COMPACTS,
+    // TEMPS_OCTETS), on the heap.
     void ChangeFormeTemps(unsigned char forme);
+    // Tables inside the record moved to the heap, in the same form.
+    void MetSurTas();
     // SetTempsPoint of a compact time that the byte rises cannot take as they stand.
     [[gnu::noinline]] void ChangeTempsPoint(UINT p, float t);
     void CopieTemps(const RecordMouvementGroupe& autre);

@@ -12,7 +12,7 @@ bool IsOctet(long long d) { return d >= -128 && d <= 127; }
 
 } // namespace
 
-SourcesRecords::SourcesRecords(UINT n, unsigned char* rangs) : m_rangs(rangs), m_nRecords(n)
+SourcesRecords::SourcesRecords(UINT n, unsigned char* rangs) : m_rangs(rangs), m_nRecords(static_cast<unsigned char>(n))
 {
     std::memset(rangs, 0, n);
 }
@@ -35,12 +35,14 @@ void SourcesRecords::Prend(UINT place, unsigned char e, const SourceRecord& s)
     m_nDernier = e;
     const SourceRecord& d = m_entrees[e].source;
     const int ecartLigne = s.ligne - d.ligne, ecartFichier = s.ligneFichier - d.ligneFichier;
-    if (!m_ecarts) {
+    if (!m_bEcarts) {
         if (ecartLigne == 0 && ecartFichier == 0) return;
-        m_ecarts = new signed char[2 * m_nRecords]();
+        std::memset(Ecarts(), 0, 2 * size_t(m_nRecords));
+        m_bEcarts = true;
     }
-    m_ecarts[2 * place] = static_cast<signed char>(ecartLigne);
-    m_ecarts[2 * place + 1] = static_cast<signed char>(ecartFichier);
+    signed char* ecarts = Ecarts();
+    ecarts[2 * place] = static_cast<signed char>(ecartLigne);
+    ecarts[2 * place + 1] = static_cast<signed char>(ecartFichier);
 }
 
 void SourcesRecords::Set(UINT place, const SourceRecord& s)
@@ -67,7 +69,7 @@ unsigned char SourcesRecords::Nouvelle(UINT place, const SourceRecord& s)
         n = m_nMorte;
     } else if (m_nEntrees < 256) {
         if (m_nEntrees == m_nCapacite) {
-            const UINT capacite = m_nCapacite * 2 < 256 ? m_nCapacite * 2 : 256;
+            const auto capacite = static_cast<unsigned short>(m_nCapacite * 2 < 256 ? m_nCapacite * 2 : 256);
             Entree* entrees = new Entree[capacite];
             std::copy(m_entrees, m_entrees + m_nEntrees, entrees);
             if (m_entrees != m_internes) delete[] m_entrees;

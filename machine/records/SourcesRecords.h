@@ -28,32 +28,34 @@ public:
     // entry 0 kept, a free entry number is always left for a new source.
     static constexpr UINT MAX_RECORDS = 254;
 
-    // A chunk of n records (at most MAX_RECORDS) whose entry numbers are at rangs, all set to 0.
+    // Bytes a chunk keeps for each of its records beside the head: its entry number and its
+    // two line distances.
+    static constexpr UINT OCTETS_RECORD = 3;
+
+    // A chunk of n records (at most MAX_RECORDS) whose entry numbers are at rangs, all set to 0,
+    // followed by room for their line distances (OCTETS_RECORD bytes a record in all).
     SourcesRecords(UINT n, unsigned char* rangs);
     SourcesRecords(const SourcesRecords&) = delete;
     SourcesRecords& operator=(const SourcesRecords&) = delete;
     ~SourcesRecords()
     {
-        delete[] m_ecarts;
         if (m_entrees != m_internes) delete[] m_entrees;
     }
 
     SourceRecord Get(UINT place) const
     {
         SourceRecord s = m_entrees[m_rangs[place]].source;
-        if (m_ecarts) {
-            s.ligne += m_ecarts[2 * place];
-            s.ligneFichier += m_ecarts[2 * place + 1];
+        if (m_bEcarts) {
+            const signed char* e = Ecarts();
+            s.ligne += e[2 * place];
+            s.ligneFichier += e[2 * place + 1];
         }
         return s;
     }
     // Gives the record of that slot source s.
     void Set(UINT place, const SourceRecord& s);
-    // Heap bytes of the entries and line distances.
-    size_t GetTaille() const
-    {
-        return (m_entrees != m_internes ? m_nCapacite * sizeof(Entree) : 0) + (m_ecarts ? 2 * size_t(m_nRecords) : 0);
-    }
+    // Heap bytes of the entries.
+    size_t GetTaille() const { return m_entrees != m_internes ? m_nCapacite * sizeof(Entree) : 0; }
 
 private:
     struct Entree {
@@ -72,15 +74,20 @@ private:
     // is made without an allocation of its own.
     static constexpr UINT kInternes = 2;
 
+    // The two line distances of each slot, after the entry numbers.
+    signed char* Ecarts() const { return reinterpret_cast<signed char*>(m_rangs + m_nRecords); }
+
+    // Pointers first and small counts, so that the head takes 64 bytes.
     Entree* m_entrees = m_internes; // m_internes, or on the heap once more are needed
-    UINT m_nEntrees = 1;
-    UINT m_nCapacite = kInternes;
-    Entree m_internes[kInternes];
     unsigned char* m_rangs;
-    signed char* m_ecarts = nullptr; // the two line distances of each slot; null while all 0
-    UINT m_nRecords;
+    unsigned short m_nEntrees = 1; // up to 256
+    unsigned short m_nCapacite = kInternes;
+    unsigned char m_nRecords;
     unsigned char m_nDernier = 0; // the entry given last
     unsigned char m_nMorte = 0;   // an entry no record has (0 when none known)
+    bool m_bEcarts = false;       // the line distances are written (all 0 until then)
+    Entree m_internes[kInternes];
 };
+static_assert(sizeof(SourcesRecords) == 64);
 
 } // namespace NCConsult

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,56 @@ TEST(ListeRecords, SequenceKeepsEveryAddressAcrossBlocks)
     ASSERT_EQ(l.GetNombre(), attendus.size());
     for (UINT i = 0; i < l.GetNombre(); ++i) ASSERT_EQ(l.GetRecord(i), attendus[i]) << i;
     EXPECT_EQ(l.Dernier(), attendus.back());
+}
+
+// A store that refers to another's records in their order shares the other's full sequence
+// blocks: same records, a quarter of the bytes, and a change of either (an insertion, an
+// emptying) leaves the other as it was.
+TEST(ListeRecords, ReferringStoreSharesTheOwnersSequenceBlocks)
+{
+    const UINT bloc = SequenceRecords::TAILLE_BLOC;
+    auto decode = std::make_unique<ListeRecords>();
+    ListeRecords execute;
+    std::vector<Record*> attendus;
+    for (UINT i = 0; i < 3 * bloc + 10; ++i) {
+        attendus.push_back(decode->AjouteRecord(i % 2 ? GROUPE : FEEDRAT));
+        execute.AjouteReference(attendus.back(), *decode);
+    }
+    // Three blocks held by both, the last one by each alone; a store of the same references
+    // to an owner without them holds all four.
+    ListeRecords vide, seul;
+    for (Record* r : attendus) seul.AjouteReference(r, vide);
+    const size_t base = ListeRecords().GetTailleMemoire();
+    EXPECT_LT(double(execute.GetTailleMemoire() - base), 0.7 * double(seul.GetTailleMemoire() - base));
+    for (UINT i = 0; i < execute.GetNombre(); ++i) ASSERT_EQ(execute.GetRecord(i), attendus[i]) << i;
+
+    // An insertion in the referring store, inside a shared block.
+    Record* insere = execute.CreeRecord(TEMPO);
+    execute.InsereRecord(5, insere);
+    for (UINT i = 0; i < decode->GetNombre(); ++i) ASSERT_EQ(decode->GetRecord(i), attendus[i]) << i;
+    std::vector<Record*> executes = attendus;
+    executes.insert(executes.begin() + 6, insere);
+    for (UINT i = 0; i < execute.GetNombre(); ++i) ASSERT_EQ(execute.GetRecord(i), executes[i]) << i;
+
+    // An insertion in the owner, then its end: the referring store's blocks stay whole.
+    Record* avant = decode->CreeRecord(TEMPO);
+    decode->InsereRecord(2 * bloc + 3, avant);
+    EXPECT_EQ(decode->GetRecord(2 * bloc + 4), avant);
+    for (UINT i = 0; i < execute.GetNombre(); ++i) ASSERT_EQ(execute.GetRecord(i), executes[i]) << i;
+    ListeRecords suivant;
+    for (Record* r : attendus) suivant.AjouteReference(r, *decode);
+    decode->Vide();
+    decode.reset();
+    for (UINT i = 0; i < execute.GetNombre(); ++i) ASSERT_EQ(execute.GetRecord(i), executes[i]) << i;
+    for (UINT i = 0; i < suivant.GetNombre(); ++i) ASSERT_EQ(suivant.GetRecord(i), attendus[i]) << i;
+
+    // Records in another order share nothing.
+    ListeRecords proprietaire, autre;
+    std::vector<Record*> records;
+    for (UINT i = 0; i < bloc; ++i) records.push_back(proprietaire.AjouteRecord(COMMENT));
+    for (UINT i = 0; i < bloc; ++i) autre.AjouteReference(records[bloc - 1 - i], proprietaire);
+    EXPECT_GE(autre.GetTailleMemoire() - base, bloc * SequenceRecords::TAILLE_ENTREE);
+    for (UINT i = 0; i < bloc; ++i) ASSERT_EQ(autre.GetRecord(i), records[bloc - 1 - i]) << i;
 }
 
 TEST(ListeRecords, SearchOfAProgramLine)

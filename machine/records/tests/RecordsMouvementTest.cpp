@@ -297,9 +297,9 @@ TEST_F(Mouvements, GlobalMotionCommitsEveryMachineWithoutCopies)
 }
 
 // Point times read back exactly as they were written, in whichever form the record keeps
-// them: rising by even steps (byte rises), across a binade or by uneven steps (16-bit rises),
-// by a jump, falling, negative, written out of order or again (floats), shifted, copied into
-// a plain group and given the corrected table.
+// them: rising by even steps (inside the record), by nearly even ones (byte rises), across a
+// binade or by uneven steps (16-bit rises), by a jump, falling, negative, written out of
+// order or again (floats), shifted, copied into a plain group and given the corrected table.
 // A quarter circle of unit radius about Z, cut into n points on registers 0 to 2.
 void QuartDeCercle(RecordMouvementCirculaire& arc, UINT n)
 {
@@ -332,19 +332,30 @@ TEST(TempsPoints, ReadBackAsWrittenThroughShiftsCopiesAndTheCorrectedTable)
     // Rises that differ by some tens of units in the last place: still byte rises.
     Ecritures presqueEgaux;
     for (UINT p = 0; p < n; ++p) presqueEgaux.emplace_back(p, 812.25f + 0.0137f * float(p) + (p % 2 ? 0.001f : 0.0f));
-    // The heap block holds the times alone (the register numbers stay in the record): 14 bytes
-    // and one a later point but the first (byte rises), 10 bytes and two a later point (16-bit
-    // rises) or four a point (floats).
-    enum Forme : UINT { OCTETS = (14 + n - 2 + 3) / 4 * 4, MOTS = (10 + 2 * (n - 1) + 3) / 4 * 4, FLOTTANTS = 4 * n };
+    // Even rises keep the times inside the record with the register numbers (no heap block);
+    // else the heap block holds the times alone (the register numbers stay in the record): 14
+    // bytes and one a later point but the first (byte rises), 10 bytes and two a later point
+    // (16-bit rises) or four a point (floats).
+    enum Forme : UINT {
+        DEDANS = 0,
+        OCTETS = (14 + n - 2 + 3) / 4 * 4,
+        MOTS = (10 + 2 * (n - 1) + 3) / 4 * 4,
+        FLOTTANTS = 4 * n
+    };
+    // Even rises but the last one.
+    Ecritures finInegale = montee(812.25f, 0.0137f, 0, n);
+    finInegale.back().second += 0.0005f;
     struct Cas {
         const char* nom;
         Ecritures ecritures;
         Forme forme; // the form the times end in
     };
     const Cas cas[] = {
-        {"rising", montee(812.25f, 0.0137f, 0, n), OCTETS},
+        {"rising evenly", montee(2.0f, 0.0078125f, 0, n), DEDANS},
+        {"rising", montee(812.25f, 0.0137f, 0, n), DEDANS},
+        {"rising evenly but the last point", finInegale, OCTETS},
         {"rising unevenly", presqueEgaux, OCTETS},
-        {"first points only", montee(3.0f, 0.01f, 0, 10), OCTETS},
+        {"first points only", montee(2.0f, 0.0078125f, 0, 10), DEDANS},
         {"across a binade", montee(63.9f, 0.01f, 0, n), MOTS},
         {"uneven steps", inegaux, MOTS},
         {"jump", joint(montee(0.5f, 0.01f, 0, 20), montee(5000.0f, 0.01f, 20, n)), FLOTTANTS},
