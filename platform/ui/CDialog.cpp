@@ -122,8 +122,6 @@ BOOL CDialog::CreateIndirect(const NCModeleDialogue& modele, CWnd* pParentWnd)
     const SIZE base = BaseUnitesDialogue(GetWidget()->font());
     const RECT taille = UnitesDialogueVersPixels(modele.rect, base);
     GetWidget()->resize(int(taille.right - taille.left), int(taille.bottom - taille.top));
-    // A dialog without a sizing border keeps the size its program gives it.
-    SetTailleFixe(!(style & WS_CHILD) && !(style & WS_THICKFRAME));
     if (style & WS_CHILD)
         GetWidget()->move(int(taille.left), int(taille.top));
     else if ((modele.style & DS_CENTER) || (modele.rect.left == 0 && modele.rect.top == 0) || !parent)

@@ -246,9 +246,7 @@ void CPropertySheet::Dispose()
         }
         bas = y + HAUTEUR_BOUTON;
     }
-    LibereTailleFixe();
     GetWidget()->resize(marge + largeur + marge, bas + marge);
-    RetablitTailleFixe();
 }
 
 BOOL CPropertySheet::OnInitDialog()

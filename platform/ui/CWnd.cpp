@@ -760,38 +760,12 @@ void CWnd::ScreenToClient(LPRECT rect) const
     *rect = RECT{a.x, a.y, b.x, b.y};
 }
 
-void CWnd::SetTailleFixe(bool fixe)
-{
-    m_bTailleFixe = fixe;
-    if (fixe)
-        RetablitTailleFixe();
-    else
-        LibereTailleFixe();
-}
-
-void CWnd::LibereTailleFixe()
-{
-    QWidget* w = GetWidgetExterieur();
-    if (!w || !w->isWindow()) return;
-    if (w->minimumSize() == QSize(0, 0) && w->maximumSize() == QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) return;
-    w->setMinimumSize(0, 0);
-    w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-}
-
-void CWnd::RetablitTailleFixe()
-{
-    QWidget* w = GetWidgetExterieur();
-    if (m_bTailleFixe && w && w->isWindow()) w->setFixedSize(w->size());
-}
-
 void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint)
 {
     QWidget* w = GetWidgetExterieur();
     if (!w) return;
     m_bAgrandiAuPremierAffichage = false;
-    LibereTailleFixe();
     w->setGeometry(x, y, std::max(0, nWidth), std::max(0, nHeight));
-    RetablitTailleFixe();
     if (bRepaint) w->update();
 }
 
@@ -809,9 +783,7 @@ BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int c
     if (!(nFlags & SWP_NOSIZE)) {
         // The size is the window's, frame included, as GetWindowRect gives it.
         const QSize cadre = w->isWindow() ? w->frameGeometry().size() - w->size() : QSize(0, 0);
-        LibereTailleFixe();
         w->resize(std::max(0, cx - cadre.width()), std::max(0, cy - cadre.height()));
-        RetablitTailleFixe();
     }
     if (!(nFlags & SWP_NOZORDER)) {
         if (pWndInsertAfter == reinterpret_cast<const CWnd*>(HWND_BOTTOM))
@@ -850,9 +822,7 @@ BOOL CWnd::SetWindowPlacement(const WINDOWPLACEMENT* placement)
     QWidget* w = GetWidgetExterieur();
     if (!placement || !w) return FALSE;
     m_bAgrandiAuPremierAffichage = false;
-    LibereTailleFixe();
     w->setGeometry(QtDeRect(placement->rcNormalPosition));
-    RetablitTailleFixe();
     ShowWindow(int(placement->showCmd));
     return TRUE;
 }

@@ -341,13 +341,6 @@ protected:
     // manager its frame fits the free area (the client area alone would put the title bar
     // above the screen).
     bool m_bAgrandiAuPremierAffichage = false;
-    // A window its user may not size (a dialog without a sizing border) has its size fixed for
-    // the window manager, whose frame then offers neither sizing nor maximise. The program's
-    // own sizing (MoveWindow, SetWindowPos ...) lifts it for the change and fixes the new size.
-    void SetTailleFixe(bool fixe);
-    void LibereTailleFixe();
-    void RetablitTailleFixe();
-    bool m_bTailleFixe = false;
 
 private:
     friend class NCFiltrePont;

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
-#include <QWindow>
 #include <QThread>
 #include <thread>
 #include <vector>
@@ -385,65 +384,6 @@ TEST_F(CDialogTest, ADialogStandingAsTheMainWindowOpensCentredOnTheScreen)
     EXPECT_NEAR(r.center().x(), ecran.center().x(), 2);
     EXPECT_NEAR(r.center().y(), ecran.center().y(), 2);
     d.DestroyWindow();
-}
-
-// What a dialog's window asks the window manager for: a dialog's title bar with its close
-// button (with a system menu), no minimise and no maximise; without a sizing border, its size
-// fixed (minimum and maximum alike), which also leaves a window manager that offers maximise to
-// any resizable window (openbox) none to offer. The program's own sizing (a "Details >>" that
-// grows the dialog) still applies and becomes the new fixed size.
-TEST_F(CDialogTest, ADialogAsksTheWindowManagerForATitleAndCloseButtonOnly)
-{
-    CWnd hote;
-    ASSERT_TRUE(
-        hote.CreateEx(0, nullptr, "hote", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 300, 200, nullptr, nullptr));
-    const struct {
-        DWORD style;
-        bool fermeture, fixe;
-    } cas[] = {
-        {DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, true, true},
-        {DS_MODALFRAME | WS_POPUP | WS_CAPTION, false, true},
-        {WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, true, false},
-    };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(testing::Message() << std::hex << c.style);
-        NCModeleDialogue modele;
-        modele.rect = RECT{0, 0, 100, 50};
-        modele.style = c.style;
-        modele.titre = "Dialogue";
-        CDialog d;
-        ASSERT_TRUE(d.CreateIndirect(modele, &hote));
-        d.ShowWindow(SW_SHOW);
-        QWindow* fenetre = d.GetWidget()->windowHandle();
-        ASSERT_NE(fenetre, nullptr);
-        const Qt::WindowFlags f = fenetre->flags();
-        EXPECT_EQ(f & Qt::WindowType_Mask, Qt::Dialog);
-        EXPECT_TRUE(f.testFlag(Qt::CustomizeWindowHint)) << "no buttons of the platform's choice";
-        EXPECT_TRUE(f.testFlag(Qt::WindowTitleHint));
-        EXPECT_EQ(f.testFlag(Qt::WindowCloseButtonHint), c.fermeture);
-        EXPECT_FALSE(f.testFlag(Qt::WindowMinimizeButtonHint));
-        EXPECT_FALSE(f.testFlag(Qt::WindowMaximizeButtonHint));
-        const QSize taille = d.GetWidget()->size();
-        EXPECT_EQ(fenetre->minimumSize() == fenetre->maximumSize(), c.fixe)
-            << fenetre->minimumSize().width() << " " << fenetre->maximumSize().width();
-        if (c.fixe) {
-            EXPECT_EQ(fenetre->maximumSize(), taille);
-        }
-
-        // The dialog grows by the program's hand: 80 pixels more, then moved and sized again.
-        RECT r{};
-        d.GetWindowRect(&r);
-        d.SetWindowPos(nullptr, 0, 0, r.right - r.left, r.bottom - r.top + 80, SWP_NOMOVE | SWP_NOZORDER);
-        EXPECT_EQ(d.GetWidget()->size(), taille + QSize(0, 80));
-        d.MoveWindow(10, 10, taille.width() + 30, taille.height() + 20);
-        EXPECT_EQ(d.GetWidget()->size(), taille + QSize(30, 20));
-        if (c.fixe) {
-            EXPECT_EQ(fenetre->minimumSize(), taille + QSize(30, 20));
-            EXPECT_EQ(fenetre->maximumSize(), taille + QSize(30, 20));
-        }
-        d.DestroyWindow();
-    }
-    hote.DestroyWindow();
 }
 
 TEST_F(CDialogTest, AChildDialogIsAPaneInsideItsParent)

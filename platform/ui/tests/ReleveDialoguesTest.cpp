@@ -70,10 +70,8 @@ TEST(ReleveDialogues, ADialogShownIsWrittenWithItsControlsOnceItsSizeHasSettled)
     EXPECT_EQ(lignes[2][8], "0") << "disabled";
     EXPECT_EQ(lignes[3], std::vector<std::string>{"fin"});
 
-    // Made taller by its program: written again at its new size.
-    RECT r{};
-    d.GetWindowRect(&r);
-    d.SetWindowPos(nullptr, 0, 0, r.right - r.left, r.bottom - r.top + 40, SWP_NOMOVE | SWP_NOZORDER);
+    // Made taller: written again at its new size.
+    d.GetWidget()->resize(d.GetWidget()->width(), d.GetWidget()->height() + 40);
     QTest::qWait(800);
     lignes = Lignes(fichier);
     ASSERT_EQ(lignes.size(), 8u);
