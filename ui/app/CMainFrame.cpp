@@ -371,10 +371,10 @@ LRESULT CMainFrame::OnSertSimulation(WPARAM, LPARAM)
             GardeResumeSimulation(thread);
         SynchroniseVues();
         if (m_pDefil) m_pDefil->Termine();
-        // The run's controller errors are in the channels' logs; the files it refused or
-        // could not write are said.
+        // The run's controller errors are in the channels' logs; the files it could not
+        // write are said.
         AfficheErreurs();
-        if (COrvanix8App* app = GetApplication()) app->DitEchecsFichiers();
+        if (COrvanix8App* app = GetApplication()) app->DitEchecsEcriture();
     }
     return 0;
 }

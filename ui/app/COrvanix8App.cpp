@@ -16,7 +16,6 @@
 #include "platform/ui/CDocument.h"
 #include "platform/ui/CFileDialog.h"
 #include "plan/current/NCGammeSelection.h"
-#include "plan/process/JournalGamme.h"
 #include "plan/process/NCGamme.h"
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/ui/NCContexteGLVue.h"
@@ -154,21 +153,6 @@ void EchecEcritureFenetres(const char* chemin, const char* raison)
     EchecsEcriture.push_back(echec);
 }
 
-// The lines of the plan's journal not said yet (a file refused outside the user's folders, an
-// element that did not load whole), guarded with the failed writes: a run's threads add to them.
-std::vector<CString> LignesJournal;
-
-// A line of the plan's journal: kept in the log as without windows, and said in the next box
-// of the failed writes, as the batch puts it in its report.
-void JournalGammeFenetres(const char* texte)
-{
-    const CString ligne(texte ? texte : "");
-    std::fprintf(stderr, "%s\n", ligne.c_str());
-    std::lock_guard<std::mutex> verrou(VerrouEchecsEcriture);
-    if (std::find(LignesJournal.begin(), LignesJournal.end(), ligne) == LignesJournal.end())
-        LignesJournal.push_back(ligne);
-}
-
 } // namespace
 
 NCCadreFichiers* COrvanix8App::GetCadreFichiers() const { return m_pMainFrame; }
@@ -197,8 +181,6 @@ COrvanix8App::COrvanix8App() : CWinApp("Orvanix8")
     CrochetMessageEtat = MessageEtatFenetres;
     m_pCrochetEcriture = CrochetEchecEcriture;
     CrochetEchecEcriture = EchecEcritureFenetres;
-    m_pCrochetJournal = GetCrochetJournalGamme();
-    SetCrochetJournalGamme(JournalGammeFenetres);
     if (!InitialiseCatalogues()) return;
     ::ChargeUtilisateurs();
     InstalleFonctionsVues();
@@ -211,11 +193,9 @@ COrvanix8App::~COrvanix8App()
     CrochetModeBatch = m_pCrochetBatch;
     CrochetMessageEtat = m_pCrochetEtat;
     CrochetEchecEcriture = m_pCrochetEcriture;
-    SetCrochetJournalGamme(m_pCrochetJournal);
     {
         std::lock_guard<std::mutex> verrou(VerrouEchecsEcriture);
         EchecsEcriture.clear();
-        LignesJournal.clear();
     }
     UtilisateurCourant = nullptr;
     RegistreProgramme.FermeCle();
@@ -687,22 +667,20 @@ void COrvanix8App::ChargeEtatEspace()
     espace.ChargeEtat();
 }
 
-void COrvanix8App::DitEchecsFichiers()
+void COrvanix8App::DitEchecsEcriture()
 {
-    std::vector<CString> lignes;
     std::vector<EchecEcriture> echecs;
     {
         std::lock_guard<std::mutex> verrou(VerrouEchecsEcriture);
-        lignes.swap(LignesJournal);
         echecs.swap(EchecsEcriture);
     }
-    for (const EchecEcriture& e : echecs) lignes.push_back(LigneEchecEcriture(e));
-    if (lignes.empty()) return;
+    if (echecs.empty()) return;
     // Ten lines at most: a folder that cannot be written fails every file of a run alike.
     constexpr size_t kLignesMax = 10;
     CString texte;
-    for (size_t i = 0; i < lignes.size() && i < kLignesMax; ++i) texte += (i ? "\n" : "") + lignes[i];
-    if (lignes.size() > kLignesMax) texte += "\n...";
+    for (size_t i = 0; i < echecs.size() && i < kLignesMax; ++i)
+        texte += (i ? "\n" : "") + LigneEchecEcriture(echecs[i]);
+    if (echecs.size() > kLignesMax) texte += "\n...";
     BoiteMessageApplication(texte, MB_OK | MB_ICONEXCLAMATION);
 }
 
@@ -717,7 +695,7 @@ BOOL COrvanix8App::OnIdle(LONG lCount)
     // The interface is not updated while the simulation runs; the failed writes of a run
     // are said once it has ended or paused.
     if (!IsSimulationEnCours() && lCount <= 0) CWinApp::OnIdle(lCount);
-    if (!IsSimulationEnCours() && lCount <= 0) DitEchecsFichiers();
+    if (!IsSimulationEnCours() && lCount <= 0) DitEchecsEcriture();
     // A command that came during the login waits for it: the plan it names is the logged-in
     // user's.
     const bool connecte = m_pMainFrame && m_pMainWnd == m_pMainFrame && UtilisateurCourant;

@@ -35,13 +35,11 @@ public:
 
     BOOL InitInstance() override;
     int ExitInstance() override;
-    // Between commands, and at a run's end: the files refused or that failed since last said,
-    // in one box.
+    // Between commands, and at a run's end: the writes that failed since last said, in one box.
     BOOL OnIdle(LONG lCount) override;
-    // The plan's journal lines (files its load or run refused outside the user's folders,
-    // elements not loaded whole) and the outputs that could not be written since last said (by
-    // a run's threads or a command), one line each in one box; nothing when there are none.
-    void DitEchecsFichiers();
+    // The outputs that could not be written since last said (by a run's threads or a command),
+    // one line each in one box; nothing when there are none.
+    void DitEchecsEcriture();
     // Records OPEN <plan>, SAVE, SAVEAS <plan> and USER <name>, as written (letter case and
     // blanks count); anything else is shown and refused.
     BOOL OnDDECommand(LPTSTR lpszCommand) override;
@@ -164,7 +162,6 @@ private:
     bool (*m_pCrochetBatch)() = nullptr;
     void (*m_pCrochetEtat)(const char*) = nullptr;
     void (*m_pCrochetEcriture)(const char*, const char*) = nullptr;
-    void (*m_pCrochetJournal)(const char*) = nullptr;
     NCPreferenceLibOVN m_preferences;
     // The preferences current before the application's own, current again when it goes.
     NCPreferenceLib* m_pPreferencesAvant = nullptr;

@@ -1,11 +1,9 @@
 // The files a run or a command cannot write are said to the user, not only in the log: once
 // the interface is idle again, or a run has ended, one box names each file with the system's
-// reason. The files a plan's run refused to read outside the user's folders are said in the
-// same box. A run whose work folder has gone ends, saying so, instead of seeming to run on.
+// reason. A run whose work folder has gone ends, saying so, instead of seeming to run on.
 #include <QApplication>
 #include <QThread>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "services/application/CrochetsApplication.h"
@@ -60,33 +58,6 @@ TEST_F(EchecsEcriture, AFailedWriteIsSaidAtTheNextIdleOnceAFile)
     ASSERT_EQ(m_boites.GetBoites().size(), avant + 1);
     EXPECT_EQ(m_boites.GetBoites().back().texte, Debut() + " C:\\nulle part\\etat.txt: No such file or directory\n" +
                                                      Debut() + " C:\\nulle part\\autre.txt");
-}
-
-// fraiseuse3's program calls O1000 from the user's programs folder; made a link to a file
-// outside his folders, the plan's run at its opening refuses it, and the box that follows
-// names the path and where it leads, as the batch's report does.
-TEST_F(EchecsEcriture, AFileTheRunRefusesOutsideTheUsersFoldersIsSaidInTheBox)
-{
-    namespace fs = std::filesystem;
-    const std::string dehors = m_dossier.Hote("dehors/O1000.iso");
-    fs::create_directories(fs::path(dehors).parent_path());
-    std::ofstream(dehors) << "N10 G91 G1 Z-12 F100\nN40 M99\n";
-    const std::string lien = m_dossier.Hote("data/users/demo/ISO/O1000.iso");
-    ASSERT_TRUE(fs::exists(lien));
-    fs::remove(lien);
-    fs::create_symlink(dehors, lien);
-    ASSERT_NO_FATAL_FAILURE(OuvrePlan(1024, 720));
-    m_app->OnIdle(0);
-    const CString refus = GetMessage(3, MsgNonCharge::GROUPE, MsgNonCharge::NON_LU_HORS_REPERTOIRES, 0);
-    ASSERT_FALSE(refus.IsEmpty());
-    const CString attendu = refus + " " + lien.c_str() + " (" + dehors.c_str() + ")";
-    int dites = 0;
-    for (const auto& b : m_boites.GetBoites()) dites += b.texte.Find(attendu) >= 0;
-    EXPECT_EQ(dites, 1) << "said once, in a box";
-    // Said once: the next idle has nothing more to say.
-    const size_t avant = m_boites.GetBoites().size();
-    m_app->OnIdle(0);
-    EXPECT_EQ(m_boites.GetBoites().size(), avant);
 }
 
 // The work folder removed under the program's feet: the run cannot write its journal. It ends
