@@ -27,20 +27,6 @@ bool IsCaractereEntier(unsigned char c) { return c == ' ' || c == '+' || c == '-
 
 bool IsCaractereReel(unsigned char c) { return IsCaractereEntier(c) || c == '.' || c == 'E' || c == 'e'; }
 
-// Whether a printed number shows only zeros (its sign aside): "-0.000", " -0".
-bool IsTexteNul(const char* texte)
-{
-    bool chiffre = false;
-    for (const char* c = texte; *c; ++c) {
-        if (*c >= '1' && *c <= '9') return false;
-        if (*c == '0')
-            chiffre = true;
-        else if (*c != ' ' && *c != '-' && *c != '+' && *c != '.')
-            return false;
-    }
-    return chiffre;
-}
-
 bool IsCaractereNom(unsigned char c)
 {
     return c == ' ' || c == '-' || c == '_' || IsChiffre(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -70,12 +56,12 @@ void FormateEntier(CString& texte, int valeur) { texte.Format("%d", valeur); }
 
 void FormateReel(CString& texte, float valeur)
 {
-    char tampon[64];
-    int n = std::snprintf(tampon, sizeof tampon, "%7.4f", double(valeur));
-    if (valeur == 0.0f || (n > 0 && IsTexteNul(tampon))) {
+    if (valeur == 0.0f) {
         texte = "0";
         return;
     }
+    char tampon[64];
+    int n = std::snprintf(tampon, sizeof tampon, "%7.4f", double(valeur));
     if (n < 0) n = 0;
     if (n >= int(sizeof tampon)) n = int(sizeof tampon) - 1;
     while (n > 0 && tampon[n - 1] == '0') --n;
@@ -83,24 +69,6 @@ void FormateReel(CString& texte, float valeur)
     int debut = 0;
     while (debut < n && tampon[debut] == ' ') ++debut;
     texte = CString(tampon + debut, n - debut);
-}
-
-void FormateFixe(CString& texte, double valeur, int decimales, int largeur)
-{
-    char tampon[400];
-    if (decimales < 0) decimales = 0;
-    if (decimales > 60) decimales = 60;
-    if (largeur > 100) largeur = 100;
-    std::snprintf(tampon, sizeof tampon, "%*.*f", largeur, decimales, valeur);
-    if (IsTexteNul(tampon)) std::snprintf(tampon, sizeof tampon, "%*.*f", largeur, decimales, 0.0);
-    texte = tampon;
-}
-
-CString TexteFixe(double valeur, int decimales, int largeur)
-{
-    CString t;
-    FormateFixe(t, valeur, decimales, largeur);
-    return t;
 }
 
 CString TexteEntier(int valeur)

@@ -14,13 +14,8 @@ float LitReel(const char* texte);
 void LitAngle(const char* texte, float& radians);
 
 void FormateEntier(CString& texte, int valeur);
-// Four decimals at most, trailing zeros and a trailing '.' removed; 0, and any value that
-// rounds to zero, gives "0".
+// Four decimals at most, trailing zeros and a trailing '.' removed; 0 gives "0".
 void FormateReel(CString& texte, float valeur);
-// printf's "%*.*f" (width, decimals), except that a value shown as zero at that precision
-// carries no sign: -0.0004 with three decimals gives "0.000", never "-0.000".
-void FormateFixe(CString& texte, double valeur, int decimales, int largeur = 0);
-CString TexteFixe(double valeur, int decimales, int largeur = 0);
 // The same texts returned.
 CString TexteEntier(int valeur);
 CString TexteReel(float valeur);

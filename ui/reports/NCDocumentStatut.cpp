@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "core/files/TexteValeurs.h"
 #include "machine/state/NCEtat.h"
 #include "plan/process/NCGamme.h"
 #include "services/application/ObjetsProgramme.h"
@@ -114,12 +113,15 @@ void NCDocumentStatut::AjouteRepere(const CString& nom, const float u[3], const 
     const struct {
         const char* lettre;
         const float* vecteur;
-        const char* fin;
-    } vecteurs[] = {{"u", u, ")    "}, {"v", v, ")    "}, {"w", w, ")    "}, {"t", t, ") "}};
+        const char* format;
+    } vecteurs[] = {{"u", u, " (%5.3f, %5.3f, %5.3f)    "},
+                    {"v", v, " (%5.3f, %5.3f, %5.3f)    "},
+                    {"w", w, " (%5.3f, %5.3f, %5.3f)    "},
+                    {"t", t, " (%5.3f, %5.3f, %5.3f) "}};
     for (const auto& e : vecteurs) {
         Complete(e.lettre, COULEUR_NOIR, true, false);
-        const CString texte = " (" + TexteFixe(e.vecteur[0], 3, 5) + ", " + TexteFixe(e.vecteur[1], 3, 5) + ", " +
-                              TexteFixe(e.vecteur[2], 3, 5) + e.fin;
+        CString texte;
+        texte.Format(e.format, double(e.vecteur[0]), double(e.vecteur[1]), double(e.vecteur[2]));
         Complete(texte, COULEUR_NOIR, false, false);
     }
     m_bRienEcrit = false;

@@ -45,10 +45,11 @@ CString Texte(const char* format, int n)
     return t;
 }
 
-// "x, y, z", each with three decimals.
-CString Trois(const NCVecteur3D& v)
+CString Trois(const char* format, const NCVecteur3D& v)
 {
-    return TexteFixe(v.x, 3, 5) + ", " + TexteFixe(v.y, 3, 5) + ", " + TexteFixe(v.z, 3, 5);
+    CString t;
+    t.Format(format, double(v.x), double(v.y), double(v.z));
+    return t;
 }
 
 void Vecteur(const NCVecteur3D& v, float f[3])
@@ -163,7 +164,7 @@ void NCGammeInfo::AfficheInfoProgramme(NCEtat& etat, int m, int c, NCDocumentSta
     ligne(36, items.Libelle(36), axes("%s , %s , %s", canal->m_triedreLCor));
     ligne(37, items.Libelle(37), Texte("%d", canal->m_compRayon.m_nNumero));
     const NCVecteur3D longueur = canal->m_pCorrLongueur ? canal->m_pCorrLongueur->m_val : NCVecteur3D();
-    ligne(38, items.Libelle(38), Trois(longueur));
+    ligne(38, items.Libelle(38), Trois("%5.3f, %5.3f, %5.3f", longueur));
 
     titre(39);
     const int type = canal->m_compRayon.m_nType;
@@ -173,7 +174,7 @@ void NCGammeInfo::AfficheInfoProgramme(NCEtat& etat, int m, int c, NCDocumentSta
     ligne(43, items.Libelle(43), Texte("%d", canal->m_compRayon.m_nNumero));
     if (items.Affiche(44)) {
         const NCRepere3D pointe = machine->CalculeRepere(position, longueur, canal->m_nTete, canal->m_nTable);
-        ligne(44, items.Libelle(44), Trois(pointe.GetOrigine()));
+        ligne(44, items.Libelle(44), Trois("%5.3f, %5.3f, %5.3f", pointe.GetOrigine()));
     }
 
     titre(45);
@@ -269,7 +270,7 @@ void NCGammeInfo::AffichePositions(NCDocumentStatut& document, int m, int c, NCM
         for (int p = 0; p < 3; ++p) {
             if (!positions[p]) continue;
             CString valeur;
-            if (k < listes[p].GetNombre()) FormateFixe(valeur, listes[p].Element(k)->valeur, 3, 5);
+            if (k < listes[p].GetNombre()) valeur.Format("%5.3f", double(listes[p].Element(k)->valeur));
             rang.push_back(valeur);
         }
     }

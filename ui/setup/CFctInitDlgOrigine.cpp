@@ -6,7 +6,6 @@
 #include <cstdlib>
 
 #include "controller/ulvo/CUlvo.h"
-#include "core/files/TexteValeurs.h"
 #include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
 #include "machine/model/NCMachineException.h"
@@ -218,8 +217,9 @@ void CFctInitDlgOrigine::RemplitValeurs()
         const int o = m_lignes[i];
         const int ligne = m_grille.InsertItem(int(i), NomOrigine(o));
         for (size_t j = 0; j < m_registres.size(); ++j) {
-            m_grille.SetItemText(ligne, int(j) + 1,
-                                 TexteFixe(GetValeur(o, m_registres[j]) - Reference(m_registres[j]), 3));
+            CString t;
+            t.Format("%.3lf", GetValeur(o, m_registres[j]) - Reference(m_registres[j]));
+            m_grille.SetItemText(ligne, int(j) + 1, t);
         }
     }
     // The reference origin's row is not edited.

@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 
-#include "core/files/TexteValeurs.h"
-
 IMPLEMENT_DYNAMIC(CListOrgs, CGridListCtrl)
 
 bool CListOrgs::PeutEditer(int ligne, int colonne) { return colonne > 0 && ligne != m_nLigneVerrouillee; }
@@ -26,5 +24,7 @@ bool CListOrgs::AccepteTexte(int ligne, int colonne, const CString& texte)
 
 CString CListOrgs::TexteCellule(const CString& texte) const
 {
-    return TexteFixe(std::strtod(texte.c_str(), nullptr), 3);
+    CString t;
+    t.Format("%.3lf", std::strtod(texte.c_str(), nullptr));
+    return t;
 }

@@ -168,7 +168,9 @@ void CComparaisonDlgGenerale::MiseEnPage()
 
 void CComparaisonDlgGenerale::EcritLibelle(int k, float valeur)
 {
-    if (GetDlgItem(LIBELLES[k])) SetDlgItemText(LIBELLES[k], TexteFixe(valeur, 3));
+    char texte[64];
+    std::snprintf(texte, sizeof texte, "%.3f", double(valeur));
+    if (GetDlgItem(LIBELLES[k])) SetDlgItemText(LIBELLES[k], texte);
 }
 
 void CComparaisonDlgGenerale::Invalide()

@@ -49,23 +49,6 @@ TEST(NCDocumentStatut, ItemsShareALineAndAnEmptyGroupIsDropped)
     EXPECT_EQ(e.GetNbLignes(), 0);
 }
 
-// A frame's components print with three decimals; one that rounds to zero prints as 0.000,
-// never "-0.000" (a channel frame turned by a computation carries such residues).
-TEST(NCDocumentStatut, AFrameShowsNoNegativeZero)
-{
-    NCDocumentStatut d;
-    const float u[3] = {1.0f, -0.0f, -0.0004f}, v[3] = {-1e-12f, 1.0f, 0.0004f}, w[3] = {0.0f, 0.0f, -0.0006f},
-                t[3] = {-12.5f, 0.0f, 100.25f};
-    d.Paragraphe("start", 1, false, false);
-    d.AjouteRepere("Channel frame", u, v, w, t);
-    const CString texte = Texte(d);
-    EXPECT_EQ(texte.Find("-0.000"), -1) << LPCTSTR(texte);
-    EXPECT_GE(texte.Find("(1.000, 0.000, 0.000)"), 0) << LPCTSTR(texte);
-    EXPECT_GE(texte.Find("(0.000, 1.000, 0.000)"), 0) << LPCTSTR(texte);
-    EXPECT_GE(texte.Find("(0.000, 0.000, -0.001)"), 0) << LPCTSTR(texte);
-    EXPECT_GE(texte.Find("(-12.500, 0.000, 100.250)"), 0) << LPCTSTR(texte);
-}
-
 class DocumentStatutGamme : public InstallationEssai {};
 
 // The labels of the user's program-information items.
