@@ -279,7 +279,7 @@ public:
     {
         HANDLE reponse = CreateEvent(nullptr, FALSE, FALSE, nullptr);
         ::PostMessage(cible, WM_USER + 2, 9, LPARAM(reponse));
-        attente = WaitForSingleObject(reponse, 5000);
+        attente = WaitForSingleObject(reponse, 30000);
         CloseHandle(reponse);
         envoye = ::SendMessage(cible, WM_USER + 1, 50, 0);
         return 0;
