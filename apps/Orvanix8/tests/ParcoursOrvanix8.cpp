@@ -363,7 +363,7 @@ TEST_P(ParcoursPlan, FromTheLoginToTheNextOpening)
     // program view follows it; the Z-buffer's screen shows the cut faces in the colours of
     // the tools that cut them (a lathe's bar its turned steps).
     Active();
-    Touche("F5");
+    if (!pasAPas) Touche("F5");
     if (pasAPas) {
         // The toolbar's pause at once: the run stays where it is, under way, until the run
         // button takes it on. The sample's run is short: a loaded machine may deliver the click
@@ -374,9 +374,13 @@ TEST_P(ParcoursPlan, FromTheLoginToTheNextOpening)
                 Touche("ctrl+F5");
                 AttendEcran("03-debut", [&](const QImage& e) { return !SimulationEnCours(e); });
                 Active();
-                Touche("F5");
             }
-            Clique(BOUTON_PAUSE_X, BOUTONS_Y);
+            // The mouse waits on the pause: F5, then its click with no wait between them.
+            Xdotool({"mousemove", std::to_string(BOUTON_PAUSE_X), std::to_string(BOUTONS_Y)});
+            Pause(150);
+            Xdotool({"key", "F5"});
+            Xdotool({"click", "1"});
+            Pause(400);
             // The pause takes effect once the current step is drawn: the screens, two seconds
             // apart, stay alike from then on.
             QImage arrete = Ecran("03-pause");
